@@ -1,0 +1,7 @@
+// The umbrella header of the platform layer: everything a program sees of
+// the Win32-shaped API.
+#pragma once
+
+#include "win32/types.h"
+#include "win32/kernel.h"
+#include "win32/user.h"

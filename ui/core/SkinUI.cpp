@@ -1,0 +1,1 @@
+// SkinUI library anchor.
