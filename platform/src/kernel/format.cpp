@@ -29,7 +29,7 @@ class BoundedWriter {
   int length_ = 0;
 };
 
-struct Spec {
+struct Conversion {
   bool left = false;
   bool zero = false;
   bool alternate = false;
@@ -38,25 +38,25 @@ struct Spec {
   enum Size { kDefault, kShort, kLong, kLongLong } size = kDefault;
 };
 
-// Writes `body` (with `prefix` before it) padded to the spec's width.
-void WritePadded(BoundedWriter& out, const Spec& spec, const char16_t* prefix, int prefix_length,
+// Writes `body` (with `prefix` before it) padded to the conversion's width.
+void WritePadded(BoundedWriter& out, const Conversion& conversion, const char16_t* prefix, int prefix_length,
                  const char16_t* body, int body_length, int leading_zeros) {
   const int total = prefix_length + leading_zeros + body_length;
-  const int pad = spec.width > total ? spec.width - total : 0;
-  if (!spec.left) out.Repeat(u' ', pad);
+  const int pad = conversion.width > total ? conversion.width - total : 0;
+  if (!conversion.left) out.Repeat(u' ', pad);
   for (int i = 0; i < prefix_length; ++i) out.Put(prefix[i]);
   out.Repeat(u'0', leading_zeros);
   for (int i = 0; i < body_length && !out.Full(); ++i) out.Put(body[i]);
-  if (spec.left) out.Repeat(u' ', pad);
+  if (conversion.left) out.Repeat(u' ', pad);
 }
 
-void WriteNumber(BoundedWriter& out, const Spec& spec, unsigned long long magnitude, bool negative,
+void WriteNumber(BoundedWriter& out, const Conversion& conversion, unsigned long long magnitude, bool negative,
                  int base, bool upper) {
   const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
   char16_t reversed[24];
   int count = 0;
   // Precision 0 with the value 0 prints no digits, as in C.
-  if (magnitude != 0 || spec.precision != 0) {
+  if (magnitude != 0 || conversion.precision != 0) {
     do {
       reversed[count++] = static_cast<char16_t>(digits[magnitude % base]);
       magnitude /= base;
@@ -68,34 +68,34 @@ void WriteNumber(BoundedWriter& out, const Spec& spec, unsigned long long magnit
   char16_t prefix[2];
   int prefix_length = 0;
   if (negative) prefix[prefix_length++] = u'-';
-  if (spec.alternate && base == 16 && count > 0 && !(count == 1 && body[0] == u'0')) {
+  if (conversion.alternate && base == 16 && count > 0 && !(count == 1 && body[0] == u'0')) {
     prefix[prefix_length++] = u'0';
     prefix[prefix_length++] = upper ? u'X' : u'x';
   }
-  int leading_zeros = spec.precision > count ? spec.precision - count : 0;
-  if (spec.zero && !spec.left && spec.precision < 0) {
+  int leading_zeros = conversion.precision > count ? conversion.precision - count : 0;
+  if (conversion.zero && !conversion.left && conversion.precision < 0) {
     const int used = prefix_length + count;
-    if (spec.width > used) leading_zeros = spec.width - used;
+    if (conversion.width > used) leading_zeros = conversion.width - used;
   }
-  WritePadded(out, spec, prefix, prefix_length, body, count, leading_zeros);
+  WritePadded(out, conversion, prefix, prefix_length, body, count, leading_zeros);
 }
 
-void WriteWideText(BoundedWriter& out, const Spec& spec, const char16_t* text) {
+void WriteWideText(BoundedWriter& out, const Conversion& conversion, const char16_t* text) {
   if (text == nullptr) text = u"(null)";
   int length = 0;
-  while (text[length] != u'\0' && (spec.precision < 0 || length < spec.precision)) ++length;
-  WritePadded(out, spec, nullptr, 0, text, length, 0);
+  while (text[length] != u'\0' && (conversion.precision < 0 || length < conversion.precision)) ++length;
+  WritePadded(out, conversion, nullptr, 0, text, length, 0);
 }
 
-void WriteNarrowText(BoundedWriter& out, const Spec& spec, const char* text) {
+void WriteNarrowText(BoundedWriter& out, const Conversion& conversion, const char* text) {
   if (text == nullptr) text = "(null)";
   // Narrow texts are in the active code page, which is UTF-8 here.
   const std::u16string wide = plat::Utf8ToUtf16String(text);
-  WriteWideText(out, spec, wide.c_str());
+  WriteWideText(out, conversion, wide.c_str());
 }
 
-void WriteChar(BoundedWriter& out, const Spec& spec, char16_t ch) {
-  WritePadded(out, spec, nullptr, 0, &ch, 1, 0);
+void WriteChar(BoundedWriter& out, const Conversion& conversion, char16_t ch) {
+  WritePadded(out, conversion, nullptr, 0, &ch, 1, 0);
 }
 
 char16_t NarrowCharToWide(int value) {
@@ -121,43 +121,43 @@ int Format(LPWSTR dest, int capacity, LPCWSTR format, va_list* args) {
       continue;
     }
     ++p;
-    Spec spec;
+    Conversion conversion;
     for (;; ++p) {
-      if (*p == u'-') spec.left = true;
-      else if (*p == u'0') spec.zero = true;
-      else if (*p == u'#') spec.alternate = true;
+      if (*p == u'-') conversion.left = true;
+      else if (*p == u'0') conversion.zero = true;
+      else if (*p == u'#') conversion.alternate = true;
       else break;
     }
-    spec.width = ReadNumber(p);
+    conversion.width = ReadNumber(p);
     if (*p == u'.') {
       ++p;
-      spec.precision = ReadNumber(p);
+      conversion.precision = ReadNumber(p);
     }
     if (*p == u'h') {
-      spec.size = Spec::kShort;
+      conversion.size = Conversion::kShort;
       ++p;
     } else if (p[0] == u'l' && p[1] == u'l') {
-      spec.size = Spec::kLongLong;
+      conversion.size = Conversion::kLongLong;
       p += 2;
     } else if (*p == u'l') {
-      spec.size = Spec::kLong;
+      conversion.size = Conversion::kLong;
       ++p;
     } else if (p[0] == u'I' && p[1] == u'6' && p[2] == u'4') {
-      spec.size = Spec::kLongLong;
+      conversion.size = Conversion::kLongLong;
       p += 3;
     }
-    const bool wide64 = spec.size == Spec::kLongLong;
+    const bool wide64 = conversion.size == Conversion::kLongLong;
     switch (*p) {
       case u'\0':
         return out.Finish();
       case u'd':
       case u'i': {
         long long value = wide64 ? va_arg(*args, long long) : va_arg(*args, int);
-        if (spec.size == Spec::kShort) value = static_cast<short>(value);
+        if (conversion.size == Conversion::kShort) value = static_cast<short>(value);
         const bool negative = value < 0;
         const unsigned long long magnitude =
             negative ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-        WriteNumber(out, spec, magnitude, negative, 10, false);
+        WriteNumber(out, conversion, magnitude, negative, 10, false);
         break;
       }
       case u'u':
@@ -165,27 +165,27 @@ int Format(LPWSTR dest, int capacity, LPCWSTR format, va_list* args) {
       case u'X': {
         // LONG is 32 bits on this platform, so 'l' reads 32 bits as well.
         unsigned long long value = wide64 ? va_arg(*args, unsigned long long) : va_arg(*args, unsigned int);
-        if (spec.size == Spec::kShort) value = static_cast<unsigned short>(value);
-        WriteNumber(out, spec, value, false, *p == u'u' ? 10 : 16, *p == u'X');
+        if (conversion.size == Conversion::kShort) value = static_cast<unsigned short>(value);
+        WriteNumber(out, conversion, value, false, *p == u'u' ? 10 : 16, *p == u'X');
         break;
       }
       case u'c': {
         const int value = va_arg(*args, int);
-        WriteChar(out, spec, spec.size == Spec::kShort ? NarrowCharToWide(value) : static_cast<char16_t>(value));
+        WriteChar(out, conversion, conversion.size == Conversion::kShort ? NarrowCharToWide(value) : static_cast<char16_t>(value));
         break;
       }
       case u'C': {
         const int value = va_arg(*args, int);
-        WriteChar(out, spec, spec.size == Spec::kLong ? static_cast<char16_t>(value) : NarrowCharToWide(value));
+        WriteChar(out, conversion, conversion.size == Conversion::kLong ? static_cast<char16_t>(value) : NarrowCharToWide(value));
         break;
       }
       case u's':
-        if (spec.size == Spec::kShort) WriteNarrowText(out, spec, va_arg(*args, const char*));
-        else WriteWideText(out, spec, va_arg(*args, const char16_t*));
+        if (conversion.size == Conversion::kShort) WriteNarrowText(out, conversion, va_arg(*args, const char*));
+        else WriteWideText(out, conversion, va_arg(*args, const char16_t*));
         break;
       case u'S':
-        if (spec.size == Spec::kLong) WriteWideText(out, spec, va_arg(*args, const char16_t*));
-        else WriteNarrowText(out, spec, va_arg(*args, const char*));
+        if (conversion.size == Conversion::kLong) WriteWideText(out, conversion, va_arg(*args, const char16_t*));
+        else WriteNarrowText(out, conversion, va_arg(*args, const char*));
         break;
       default:
         // '%%' and unknown conversions write the character itself.
