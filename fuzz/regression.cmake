@@ -20,3 +20,4 @@ function(gatrel_fuzz_regression target)
 endfunction()
 
 gatrel_fuzz_regression(xml)
+gatrel_fuzz_regression(archive)
