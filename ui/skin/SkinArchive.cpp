@@ -39,7 +39,9 @@ struct Entry {
   bool encrypted = false;
 };
 
-unsigned char UpperAscii(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
+unsigned char UpperAscii(unsigned char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
 
 bool NamesMatch(const std::string& stored, const std::string& wanted, bool ignore_case) {
   if (stored.size() != wanted.size()) return false;

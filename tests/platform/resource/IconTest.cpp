@@ -139,7 +139,8 @@ TEST(IconFile, TheImageClosestTo32AndThenTheDeepest) {
     std::vector<std::vector<BYTE>> images;
     for (std::size_t i = 0; i < c.sides.size(); ++i) {
       // Each image has its own blue value so the chosen one can be told.
-      images.push_back(BitmapImage({c.sides[i], c.sides[i], c.bits[i], Solid(0xFF000000u | static_cast<std::uint32_t>(i))}));
+      const std::uint32_t blue = static_cast<std::uint32_t>(i);
+      images.push_back(BitmapImage({c.sides[i], c.sides[i], c.bits[i], Solid(0xFF000000u | blue)}));
     }
     plat::IconImage icon;
     ASSERT_TRUE(plat::DecodeIconFile(IconFile(images, c.sides, c.bits), 32, &icon));
@@ -185,7 +186,8 @@ TEST(IconFile, LyingOrUnsupportedFilesAreRefused) {
       {"empty", [](std::vector<BYTE>* f) { f->clear(); }},
       {"cursor, not icon", [](std::vector<BYTE>* f) { (*f)[2] = 2; }},
       {"directory longer than the file", [](std::vector<BYTE>* f) { (*f)[4] = 200; }},
-      {"image beyond the end", [&](std::vector<BYTE>* f) { SetU32(f, entry + 12, static_cast<std::uint32_t>(f->size())); }},
+      {"image beyond the end",
+       [&](std::vector<BYTE>* f) { SetU32(f, entry + 12, static_cast<std::uint32_t>(f->size())); }},
       {"size wraps around", [&](std::vector<BYTE>* f) { SetU32(f, entry + 8, 0xFFFFFFF0u); }},
       {"image cut short", [](std::vector<BYTE>* f) { f->resize(f->size() - 20); }},
       {"header size", [&](std::vector<BYTE>* f) { SetU32(f, image, 12); }},

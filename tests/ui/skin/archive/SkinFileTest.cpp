@@ -41,7 +41,9 @@ class SkinFileTest : public SkinFileFixture {
     skin_.Write("skin.zip", zip);
     if (mode == Mode::kArchiveKeptOpen) CWindowManagerUI::UseSkinArchiveFile(u"skin.zip", true);
     if (mode == Mode::kArchivePerRead) CWindowManagerUI::UseSkinArchiveFile(u"skin.zip", false);
-    if (mode == Mode::kMemory) CWindowManagerUI::UseSkinArchiveMemory(memory_.data(), static_cast<DWORD>(memory_.size()));
+    if (mode == Mode::kMemory) {
+      CWindowManagerUI::UseSkinArchiveMemory(memory_.data(), static_cast<DWORD>(memory_.size()));
+    }
   }
 
   Bytes memory_;
