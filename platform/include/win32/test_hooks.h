@@ -1,0 +1,57 @@
+// Test-only controls of the window system and the headless display. Nothing
+// in the program calls these.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "win32/user.h"
+
+namespace plat {
+
+// Destroys every window without sending it a message, and forgets classes,
+// timers, hooks, queued messages, input, focus and capture. The next thread
+// that uses a window function becomes the UI thread.
+void ResetWindowSystemForTest();
+
+// ResetWindowSystemForTest, then a fresh headless display: one 1920x1080
+// monitor with a 1920x1040 work area (a task bar at the bottom), clock at 0.
+void InstallHeadlessDisplayForTest();
+
+// The headless clock (the time GetTickCount and message times read).
+void AdvanceClockForTest(std::uint64_t ms);
+std::uint64_t ClockForTest();
+
+// Replaces the headless display's one monitor.
+void SetScreenForTest(const RECT& monitor, const RECT& work_area);
+
+// What the headless display was told about a top-level window.
+struct DisplayWindowStateForTest {
+  RECT bounds{};
+  bool visible = false;
+  bool active = false;  // the display's keyboard focus
+  HWND owner = nullptr;
+  std::u16string title;
+  int opacity = 255;
+  bool per_pixel_alpha = false;
+  bool whole_shape = true;
+  std::vector<RECT> shape;
+  HCURSOR cursor = nullptr;  // as LoadCursorW(nullptr, IDC_...) answers
+  bool pointer_grabbed = false;
+  int present_count = 0;
+};
+
+// False when the window has no headless display window (a child window, a
+// destroyed window, or another display).
+bool GetDisplayWindowStateForTest(HWND hwnd, DisplayWindowStateForTest* state);
+
+// The pixels the window presented last, 0xAARRGGBB, top row first.
+bool ReadPresentedPixelsForTest(HWND hwnd, std::vector<std::uint32_t>* pixels, int* width, int* height);
+
+// How often the message loop blocked with no deadline, and how often it
+// jumped the clock to a due timer instead of waiting.
+int BlockingWaitsForTest();
+int ClockJumpsForTest();
+
+}  // namespace plat

@@ -1,0 +1,49 @@
+// Registered window classes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "win32/user.h"
+
+namespace plat {
+
+struct WindowClass {
+  ATOM atom = 0;
+  std::u16string name;
+  UINT style = 0;
+  WNDPROC proc = nullptr;
+  int class_extra_bytes = 0;
+  int window_extra_bytes = 0;
+  HINSTANCE instance = nullptr;
+  HICON icon = nullptr;
+  HICON small_icon = nullptr;
+  HCURSOR cursor = nullptr;
+  HBRUSH background = nullptr;
+  // The menu name as given: a number stays a number, a text is copied.
+  LPCWSTR menu_name = nullptr;
+  std::u16string menu_name_text;
+  std::vector<unsigned char> class_extra;
+  int live_windows = 0;
+};
+
+// Class names compare without regard to ASCII case, as on the platform.
+// Module instances are not told apart: the process has one module.
+class ClassRegistry {
+ public:
+  // `name` may be an atom (MAKEINTATOM).
+  std::shared_ptr<WindowClass> Find(LPCWSTR name) const;
+  // Answers the atom, or 0 with *error set.
+  ATOM Register(const WNDCLASSEXW& description, DWORD* error);
+  bool Unregister(LPCWSTR name, DWORD* error);
+  void Clear();
+
+ private:
+  std::vector<std::shared_ptr<WindowClass>> classes_;
+  ATOM next_atom_ = 0xC000;
+};
+
+bool EqualClassNames(const std::u16string& a, const std::u16string& b);
+
+}  // namespace plat
