@@ -47,8 +47,6 @@ class CXmlDocument {
 
   static constexpr int kMaxErrorMessage = 99;
   static constexpr int kMaxErrorLocation = 49;
-  // Layout files read from the skin may not be larger than this.
-  static constexpr SIZE_T kMaxSkinFileBytes = 4u * 1024u * 1024u;
 
   // An empty document; with a text, parses it at once (as `LoadText`).
   explicit CXmlDocument(LPCWSTR text = nullptr);
@@ -56,11 +54,14 @@ class CXmlDocument {
   CXmlDocument(const CXmlDocument&) = delete;
   CXmlDocument& operator=(const CXmlDocument&) = delete;
 
-  // Each load first discards what the document held. On failure the
+  // Each load replaces what the document held; the new text is made before
+  // the old one is freed, so it may come from this document. On failure the
   // document is left empty and the last error says why and where.
   bool LoadText(LPCWSTR text);
   bool LoadBytes(const void* bytes, SIZE_T byteCount, XmlEncoding encoding);
-  // Reads `fileName` (relative to the skin) through the skin's file access.
+  // Reads `fileName` (relative to the skin, at most 4 MiB) through the
+  // skin's file access (ui/skin/SkinFile.h); its failures are reported with
+  // an empty location.
   bool LoadSkinFile(LPCWSTR fileName, XmlEncoding encoding);
   void Clear();
 
@@ -85,17 +86,19 @@ class CXmlDocument {
   bool Parse();
   // Records the failure and leaves the document empty; returns false.
   bool Fail(const char* message, const WCHAR* location);
-  // Appends a zero-filled record; returns its index, or 0 when the table
-  // cannot grow.
+  // Appends a zero-filled record; returns its index, or -1 after recording
+  // a failure when the table cannot grow.
   INT AppendElement();
 
   // Parse steps; each returns the position after what it read, or null after
-  // recording a failure.
+  // recording a failure. `textEnded` is set when the text ends inside open
+  // elements in a place where that is accepted.
   WCHAR* ParseElementTree(WCHAR* position, INT previousTopLevel, bool* textEnded);
   WCHAR* ParseAttributes(WCHAR* position);
+  WCHAR* CloseElement(INT element, WCHAR* position);
+  // Puts the terminator after an element's name, once the element is done.
   void TerminateName(INT element);
   void TerminateOpenNames(INT innermost);
-  WCHAR* CloseElement(INT element, WCHAR* position);
   INT OffsetOf(const WCHAR* position) const { return static_cast<INT>(position - text_.get()); }
 
   TextBuffer text_;
