@@ -7,6 +7,7 @@
 #include "ui/core/UIPtrArray.h"
 #include "ui/core/UIString.h"
 #include "win32/types.h"
+#include "win32/user.h"
 
 namespace SkinUI {
 
@@ -80,6 +81,11 @@ class CWindowManagerUI {
   // The pen that outlines repainted areas; made by the first manager.
   static HPEN RepaintOutlinePen();
   static void SetRepaintOutlinePen(HPEN pen);
+
+  // ---- Message translation -------------------------------------------------
+  // Offers a queued message to the live managers before the platform
+  // translates and dispatches it; true when one of them consumed it.
+  static bool TranslateMessage(const MSG* message);
 
   // ---- Test hooks -----------------------------------------------------------
   struct TSkinArchiveFunctions {

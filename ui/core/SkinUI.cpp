@@ -1,1 +1,0 @@
-// SkinUI library anchor.
