@@ -154,16 +154,16 @@ LRESULT DefaultNcDoubleClick(Window* window, WPARAM hit, LPARAM lparam) {
 
 void DefaultPositionChanged(Window* window, const WINDOWPOS* pos) {
   const HWND hwnd = window->handle;
-  const RECT client = window->client_rect;
-  if (!(pos->flags & SWP_NOCLIENTMOVE)) {
-    // Client origin in the parent's client coordinates (screen for top-levels).
-    SendTo(window, WM_MOVE, 0, MAKELPARAM(static_cast<SHORT>(client.left), static_cast<SHORT>(client.top)));
-    if (!(window = LiveWindow(hwnd))) return;
-  }
   if (!(pos->flags & SWP_NOCLIENTSIZE)) {
     const WPARAM kind = window->IsMinimized() ? SIZE_MINIMIZED : window->IsMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
-    const RECT now = window->client_rect;
-    SendTo(window, WM_SIZE, kind, MAKELPARAM(now.right - now.left, now.bottom - now.top));
+    const RECT client = window->client_rect;
+    SendTo(window, WM_SIZE, kind, MAKELPARAM(client.right - client.left, client.bottom - client.top));
+    if (!(window = LiveWindow(hwnd))) return;
+  }
+  if (!(pos->flags & SWP_NOCLIENTMOVE)) {
+    // Client origin in the parent's client coordinates (screen for top-levels).
+    const RECT client = window->client_rect;
+    SendTo(window, WM_MOVE, 0, MAKELPARAM(static_cast<SHORT>(client.left), static_cast<SHORT>(client.top)));
   }
 }
 

@@ -44,8 +44,8 @@ class HeadlessDisplay final : public Display {
   HeadlessWindow* FindWindow(void* core_window) const;
   void* ActiveWindow() const { return registry_->active; }
   // Waits that blocked until Wake, and waits that jumped the clock.
-  int blocking_waits() const { return blocking_waits_; }
-  int clock_jumps() const { return clock_jumps_; }
+  int blocking_waits() const { return blocking_waits_.load(); }
+  int clock_jumps() const { return clock_jumps_.load(); }
 
  private:
   std::shared_ptr<HeadlessRegistry> registry_ = std::make_shared<HeadlessRegistry>();
@@ -54,8 +54,8 @@ class HeadlessDisplay final : public Display {
   std::mutex wake_mutex_;
   std::condition_variable wake_signal_;
   bool woken_ = false;
-  int blocking_waits_ = 0;
-  int clock_jumps_ = 0;
+  std::atomic<int> blocking_waits_{0};
+  std::atomic<int> clock_jumps_{0};
   DisplayDelegate* delegate_ = nullptr;
 };
 
