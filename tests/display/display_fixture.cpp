@@ -103,7 +103,7 @@ TestFrame::TestFrame(int w, int h, const std::function<std::uint32_t(int, int)>&
 }
 
 void GtkDisplayTest::SetUp() {
-  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+  if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (tests/display/with-xvfb.sh gives one)";
   ASSERT_TRUE(probe_.Connected());
   display_ = CreateGtkDisplay();
   ASSERT_NE(display_, nullptr);

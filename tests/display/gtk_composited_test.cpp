@@ -31,6 +31,7 @@ class GtkComposited : public GtkDisplayTest {
  protected:
   void SetUp() override {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display";
+    ASSERT_TRUE(probe_.Connected());
     // composited.sh has just started one: GTK must open after it owns the
     // screen, so that the screen counts as composited from the start.
     const bool expected = std::getenv("GATREL_EXPECT_COMPOSITOR") != nullptr;

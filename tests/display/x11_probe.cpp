@@ -1,5 +1,8 @@
 #include "tests/display/x11_probe.h"
 
+#include <chrono>
+#include <thread>
+
 // After the project headers: Xlib's macros clash with their names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -28,7 +31,14 @@ std::string Utf8Property(::Display* display, Window window, const char* name) {
 
 }  // namespace
 
-X11Probe::X11Probe() : display_(XOpenDisplay(nullptr)) {}
+X11Probe::X11Probe() {
+  // A loaded machine running many servers at once (ctest -j) now and then
+  // resets a new connection; a test server is worth a second try.
+  for (int attempt = 0; attempt < 5 && display_ == nullptr; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    display_ = XOpenDisplay(nullptr);
+  }
+}
 
 X11Probe::~X11Probe() {
   if (display_ != nullptr) XCloseDisplay(display_);
