@@ -14,16 +14,20 @@ namespace plat {
 
 namespace {
 
-bool TakeInput(const MessageFilter& filter, bool remove, MSG* out) {
+enum class InputResult { kNone, kTaken, kCooked };
+
+// The oldest input message, or one more raw event turned into messages
+// (kCooked: look again, since cooking may have posted, e.g. WM_MOUSELEAVE).
+InputResult TakeInput(const MessageFilter& filter, bool remove, MSG* out) {
   CoreState& core = Core();
   InputState& input = core.input;
   for (;;) {
     if (input.cooked.empty()) {
-      if (input.raw.empty()) return false;
+      if (input.raw.empty()) return InputResult::kNone;
       CookNextInput();
-      continue;
+      return InputResult::kCooked;
     }
-    if (!filter.Accepts(input.cooked.front().msg.hwnd, input.cooked.front().msg.message)) return false;
+    if (!filter.Accepts(input.cooked.front().msg.hwnd, input.cooked.front().msg.message)) return InputResult::kNone;
     const CookedMessage taken = input.cooked.front();
     if (remove) {
       input.cooked.pop_front();
@@ -41,7 +45,7 @@ bool TakeInput(const MessageFilter& filter, bool remove, MSG* out) {
       if (eaten && remove) continue;
     }
     *out = taken.msg;
-    return true;
+    return InputResult::kTaken;
   }
 }
 
@@ -52,13 +56,17 @@ MSG MakeMessage(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
 
 bool Retrieve(const MessageFilter& filter, bool remove, MSG* out) {
   CoreState& core = Core();
-  ProcessCrossThreadSends();
-  PostDueHover();
-  {
-    std::lock_guard<std::mutex> lock(core.mutex);
-    if (core.queue.TakePosted(filter, remove, out)) return true;
+  for (;;) {
+    ProcessCrossThreadSends();
+    PostDueHover();
+    {
+      std::lock_guard<std::mutex> lock(core.mutex);
+      if (core.queue.TakePosted(filter, remove, out)) return true;
+    }
+    const InputResult input = TakeInput(filter, remove, out);
+    if (input == InputResult::kTaken) return true;
+    if (input == InputResult::kNone) break;
   }
-  if (TakeInput(filter, remove, out)) return true;
   {
     std::lock_guard<std::mutex> lock(core.mutex);
     if (core.queue.quit_pending()) {

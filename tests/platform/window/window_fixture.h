@@ -28,10 +28,7 @@ inline constexpr const WCHAR* kClassName = u"WindowTestClass";
 inline constexpr const WCHAR* kDoubleClickClassName = u"WindowTestDoubleClicks";
 
 class WindowTest : public ::testing::Test {
- protected:
-  void SetUp() override;
-  void TearDown() override;
-
+ public:
   // Every message any test window got, in order.
   static std::vector<Logged>& Log();
   // The messages of one window (all windows when hwnd is null), only those
@@ -39,11 +36,6 @@ class WindowTest : public ::testing::Test {
   static std::vector<UINT> MessagesOf(HWND hwnd, const std::vector<UINT>& interesting = {});
   static void ClearLog() { Log().clear(); }
   static void SetHandler(Handler handler);
-
-  HWND CreateTopLevel(const RECT& rect = RECT{100, 100, 500, 400},
-                      DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND owner = nullptr, DWORD ex_style = 0,
-                      const WCHAR* class_name = kClassName);
-  HWND CreateChild(HWND parent, const RECT& rect, DWORD style = WS_CHILD | WS_VISIBLE);
 
   // Retrieves, translates and dispatches until nothing waits.
   static void Pump();
@@ -54,6 +46,15 @@ class WindowTest : public ::testing::Test {
   static void Click(int x, int y);
   static void Key(WORD vk, bool down);
   static void Tap(WORD vk);
+
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  HWND CreateTopLevel(const RECT& rect = RECT{100, 100, 500, 400},
+                      DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, HWND owner = nullptr, DWORD ex_style = 0,
+                      const WCHAR* class_name = kClassName);
+  HWND CreateChild(HWND parent, const RECT& rect, DWORD style = WS_CHILD | WS_VISIBLE);
 };
 
 // SendInput's normalised absolute coordinates for a pixel of the primary screen.
