@@ -279,3 +279,18 @@ BOOL GetVersionExW(LPOSVERSIONINFOW info);
 // only when a test advances it). GetTickCount wraps after about 49.7 days.
 DWORD GetTickCount();
 ULONGLONG GetTickCount64();
+
+// ---- Platform libraries ----------------------------------------------------
+// The platform's own libraries, "msimg32.dll" (AlphaBlend, GradientFill)
+// and "User32.dll", loaded by name and looked into for their functions;
+// any other name fails with ERROR_MOD_NOT_FOUND. Cast what GetProcAddress
+// returns to the function's own type before calling it; FARPROC takes and
+// returns nothing here (not INT_PTR), the one function type the compiler
+// lets callers cast to their own without a warning.
+#define ERROR_PROC_NOT_FOUND 127L
+
+using FARPROC = void(WINAPI*)();
+
+HMODULE LoadLibraryW(LPCWSTR name);
+BOOL FreeLibrary(HMODULE module);
+FARPROC GetProcAddress(HMODULE module, LPCSTR name);
