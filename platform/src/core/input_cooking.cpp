@@ -252,8 +252,13 @@ void CookNextInput() {
       break;
     case RawInput::Kind::kBoundsChanged:
       if (Window* window = LiveWindow(raw.window); window && window->IsTopLevel()) {
-        SetWindowPosInternal(window, nullptr, raw.rect.left, raw.rect.top, raw.rect.Width(), raw.rect.Height(),
-                             SWP_NOZORDER | SWP_NOACTIVATE, true);
+        // A display that echoes the core's own placement changes nothing.
+        const RECT now = window->window_rect;
+        if (now.left != raw.rect.left || now.top != raw.rect.top || now.right != raw.rect.right ||
+            now.bottom != raw.rect.bottom) {
+          SetWindowPosInternal(window, nullptr, raw.rect.left, raw.rect.top, raw.rect.Width(), raw.rect.Height(),
+                               SWP_NOZORDER | SWP_NOACTIVATE, true);
+        }
       }
       break;
     case RawInput::Kind::kFocusChanged:

@@ -1,13 +1,9 @@
 #include "core/thread_identity.h"
 
-#include <sys/syscall.h>
-#include <unistd.h>
+#include "win32/kernel.h"
 
 namespace plat {
 
-DWORD CurrentThreadId() {
-  thread_local const DWORD id = static_cast<DWORD>(syscall(SYS_gettid));
-  return id;
-}
+DWORD CurrentThreadId() { return GetCurrentThreadId(); }
 
 }  // namespace plat

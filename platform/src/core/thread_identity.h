@@ -1,12 +1,12 @@
-// Which thread is running, and which one is the UI thread.
+// Which thread is running.
 #pragma once
 
 #include "win32/types.h"
 
 namespace plat {
 
-// The kernel's id of the calling thread (gettid). GetCurrentThreadId answers
-// the same number, so hooks and thread messages can be addressed with it.
+// The platform's id of the calling thread, as GetCurrentThreadId answers it,
+// so that hooks and thread messages addressed with it find their thread.
 DWORD CurrentThreadId();
 
 }  // namespace plat

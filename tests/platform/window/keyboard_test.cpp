@@ -192,7 +192,8 @@ class KeyboardHookFixture : public WindowTest {
     g_second_calls = 0;
     window_ = CreateTopLevel();
     Pump();
-    g_first_hook = SetWindowsHookExW(WH_KEYBOARD, RecordingHook, nullptr, GetWindowThreadProcessId(window_, nullptr));
+    g_first_hook = SetWindowsHookExW(WH_KEYBOARD, RecordingHook, nullptr, GetCurrentThreadId());
+    ASSERT_EQ(GetWindowThreadProcessId(window_, nullptr), GetCurrentThreadId());
     ASSERT_TRUE(g_first_hook);
   }
   void TearDown() override {
