@@ -1,5 +1,6 @@
 // The program's module: its instance handle and its file name.
 #include "kernel/module.h"
+#include "kernel/module_exports.h"
 
 #include <unistd.h>
 
@@ -69,6 +70,7 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size) {
 
 HMODULE GetModuleHandleW(LPCWSTR module_name) {
   if (module_name == nullptr) return plat::ProgramInstance();
+  if (HMODULE module = plat::FindLoadedPlatformModule(module_name)) return module;
   SetLastError(ERROR_MOD_NOT_FOUND);
   return nullptr;
 }

@@ -15,10 +15,14 @@ std::u16string ExecutablePath() {
   return kernel_test::Wide(std::string(path, n > 0 ? static_cast<std::size_t>(n) : 0));
 }
 
-TEST(KernelModule, ProgramInstanceIsTheOnlyModule) {
+TEST(KernelModule, ModuleHandlesByName) {
   EXPECT_NE(plat::ProgramInstance(), nullptr);
   EXPECT_EQ(GetModuleHandleW(nullptr), plat::ProgramInstance());
-  EXPECT_EQ(GetModuleHandleW(u"user32.dll"), nullptr);
+  // The platform's own libraries are found by name; nothing else is.
+  const HMODULE user32 = GetModuleHandleW(u"User32.dll");
+  EXPECT_NE(user32, nullptr);
+  EXPECT_NE(user32, plat::ProgramInstance());
+  EXPECT_EQ(GetModuleHandleW(u"nosuch.dll"), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
 }
 
