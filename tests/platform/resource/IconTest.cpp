@@ -189,7 +189,7 @@ TEST(IconFile, LyingOrUnsupportedFilesAreRefused) {
       {"image beyond the end",
        [&](std::vector<BYTE>* f) { SetU32(f, entry + 12, static_cast<std::uint32_t>(f->size())); }},
       {"size wraps around", [&](std::vector<BYTE>* f) { SetU32(f, entry + 8, 0xFFFFFFF0u); }},
-      {"image cut short", [](std::vector<BYTE>* f) { f->resize(f->size() - 20); }},
+      {"image cut short", [](std::vector<BYTE>* f) { f->resize(f->size() > 20 ? f->size() - 20 : 0); }},
       {"header size", [&](std::vector<BYTE>* f) { SetU32(f, image, 12); }},
       {"compressed (PNG) image", [&](std::vector<BYTE>* f) { SetU32(f, image + 16, 4); }},
       {"8-bit colours", [&](std::vector<BYTE>* f) { (*f)[image + 14] = 8; }},
