@@ -2,6 +2,8 @@
 // handling, SendInput calls it the same way; events wait here, raw, until
 // message retrieval turns them into messages one at a time (so each is hit
 // tested against the windows as they are when it is read).
+#include "core/core_display_delegate.h"
+
 #include <mutex>
 
 #include "core/core_state.h"

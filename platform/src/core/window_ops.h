@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/core_display_delegate.h"
 #include "core/key_state.h"
 #include "core/message_filter.h"
 #include "core/window.h"
@@ -78,7 +79,6 @@ bool HasInputWaiting();
 void UpdateCursorShape();
 HCURSOR CursorForShape(CursorShape shape);
 CursorShape ShapeForCursor(HCURSOR cursor);
-DisplayDelegate& CoreDisplayDelegate();
 
 // ---- Hover tracking ----
 void TrackingOnPointer(Window* target, bool nonclient);

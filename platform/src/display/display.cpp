@@ -5,7 +5,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "core/window_ops.h"
+#include "core/core_display_delegate.h"
 
 namespace plat {
 
