@@ -122,9 +122,4 @@ void ApplyModifiersForCooking(KeyStateTable& keys, unsigned modifiers, unsigned 
 
 unsigned VirtualKeyOfButton(PointerButton button) { return ButtonKey(button); }
 
-bool HasInputWaiting() {
-  const InputState& input = Core().input;
-  return !input.raw.empty() || !input.cooked.empty();
-}
-
 }  // namespace plat

@@ -229,10 +229,6 @@ void InvalidateWindow(Window* window, const RECT* client_rect, bool erase, bool 
              children ? ChildScope::kAll : ChildScope::kDefault);
 }
 
-void InvalidateRegionOf(Window* window, const Region& client_region, bool erase, bool children) {
-  Invalidate(window, client_region, erase, children ? ChildScope::kAll : ChildScope::kDefault);
-}
-
 void ValidateWindow(Window* window, const RECT* client_rect, bool children) {
   if (client_rect) {
     const Region area(*client_rect);

@@ -62,7 +62,6 @@ void ForgetWindowReferences(Window* window);
 // ---- Painting ----
 // `client_rect` null: the whole client area.
 void InvalidateWindow(Window* window, const RECT* client_rect, bool erase, bool children);
-void InvalidateRegionOf(Window* window, const Region& client_region, bool erase, bool children);
 void ValidateWindow(Window* window, const RECT* client_rect, bool children);
 // Where a child window was, in its parent: repaint it.
 void InvalidateParentArea(Window* child, const RECT& rect_in_parent);
@@ -75,7 +74,6 @@ void PresentSurface(Window* top_level, const RECT& damage);
 void CookNextInput();
 void ApplyModifiersForCooking(KeyStateTable& keys, unsigned modifiers, unsigned except_vk);
 unsigned VirtualKeyOfButton(PointerButton button);
-bool HasInputWaiting();
 void UpdateCursorShape();
 HCURSOR CursorForShape(CursorShape shape);
 CursorShape ShapeForCursor(HCURSOR cursor);

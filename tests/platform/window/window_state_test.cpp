@@ -85,6 +85,65 @@ TEST_F(GeometryTest, SetParentMovesWindowsBetweenTheDisplayAndParents) {
   EXPECT_FALSE(SetParent(a, b)) << "no cycles";
 }
 
+using PositionTest = WindowTest;
+
+TEST_F(PositionTest, MoveWindowSendsChangingCalcSizeChangedSizeMove) {
+  const HWND hwnd = CreateTopLevel(RECT{100, 100, 500, 400});
+  ClearLog();
+  ASSERT_TRUE(MoveWindow(hwnd, 50, 60, 300, 200, TRUE));
+  EXPECT_EQ(MessagesOf(hwnd, {WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE,
+                              WM_MOVE}),
+            (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE,
+                               WM_MOVE}));
+  const auto size = std::find_if(Log().begin(), Log().end(), [](const Logged& m) { return m.message == WM_SIZE; });
+  EXPECT_EQ(size->lparam, MAKELPARAM(300 - 8, 200 - 8 - 23)) << "client size inside the default frame";
+  const auto move = std::find_if(Log().begin(), Log().end(), [](const Logged& m) { return m.message == WM_MOVE; });
+  EXPECT_EQ(move->lparam, MAKELPARAM(54, 87)) << "the client area's screen origin";
+  plat::DisplayWindowStateForTest state;
+  plat::GetDisplayWindowStateForTest(hwnd, &state);
+  EXPECT_EQ(state.bounds.left, 50);
+  EXPECT_EQ(state.bounds.right, 350);
+}
+
+TEST_F(PositionTest, FrameChangedRecalculatesTheClientAreaInPlace) {
+  // What a frameless skinned window does in WM_CREATE: its client area
+  // becomes the whole window.
+  const HWND hwnd = CreateTopLevel(RECT{100, 100, 500, 400});
+  SetHandler([hwnd](HWND w, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
+    if (w == hwnd && message == WM_NCCALCSIZE && wparam) return 0;
+    return std::nullopt;
+  });
+  ClearLog();
+  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(MessagesOf(hwnd, {WM_NCCALCSIZE}), std::vector<UINT>{}) << "nothing changed, nothing to calculate";
+  SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  EXPECT_EQ(MessagesOf(hwnd, {WM_NCCALCSIZE, WM_SIZE}), (std::vector<UINT>{WM_NCCALCSIZE, WM_SIZE}));
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  EXPECT_EQ(client.right, 400);
+  EXPECT_EQ(client.bottom, 300);
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  EXPECT_EQ(rect.left, 100);
+}
+
+TEST_F(PositionTest, ChangingMayAdjustThePlacement) {
+  const HWND hwnd = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  SetHandler([hwnd](HWND w, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
+    if (w == hwnd && message == WM_WINDOWPOSCHANGING) {
+      auto* pos = reinterpret_cast<WINDOWPOS*>(lparam);
+      pos->x = pos->x / 10 * 10;  // snap to a 10-pixel grid
+      return 0;
+    }
+    return std::nullopt;
+  });
+  SetWindowPos(hwnd, nullptr, 37, 5, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  EXPECT_EQ(rect.left, 30);
+  EXPECT_EQ(rect.right, 130);
+}
+
 using WindowStateTest = WindowTest;
 
 TEST_F(WindowStateTest, StyleChangesAnnounceThemselvesAndMayBeAdjusted) {
