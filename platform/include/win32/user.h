@@ -4,8 +4,8 @@
 //
 // Windows belong to the one UI thread (the first thread that uses a window
 // function). Other threads may only use IsWindow, GetWindowThreadProcessId,
-// PostMessageW, PostThreadMessageW and SendMessageW (which waits for the UI
-// thread to handle the message).
+// PostMessageW and SendMessageW (which waits for the UI thread to handle the
+// message).
 #pragma once
 
 #include "win32/types.h"
@@ -426,7 +426,7 @@ using HOOKPROC = LRESULT(CALLBACK*)(int, WPARAM, LPARAM);
 
 #define WHEEL_DELTA 120
 
-// ---- Window longs, class longs, relations ----------------------------------
+// ---- Window longs and relations ----------------------------------
 #define GWL_WNDPROC (-4)
 #define GWL_HINSTANCE (-6)
 #define GWL_HWNDPARENT (-8)
@@ -440,16 +440,6 @@ using HOOKPROC = LRESULT(CALLBACK*)(int, WPARAM, LPARAM);
 #define GWLP_ID (-12)
 #define GWLP_USERDATA (-21)
 
-#define GCLP_MENUNAME (-8)
-#define GCLP_HBRBACKGROUND (-10)
-#define GCLP_HCURSOR (-12)
-#define GCLP_HICON (-14)
-#define GCLP_HMODULE (-16)
-#define GCL_CBWNDEXTRA (-18)
-#define GCL_CBCLSEXTRA (-20)
-#define GCLP_WNDPROC (-24)
-#define GCL_STYLE (-26)
-#define GCLP_HICONSM (-34)
 
 #define GW_HWNDFIRST 0
 #define GW_HWNDLAST 1
@@ -554,8 +544,6 @@ using HOOKPROC = LRESULT(CALLBACK*)(int, WPARAM, LPARAM);
 #define SM_CXVIRTUALSCREEN 78
 #define SM_CYVIRTUALSCREEN 79
 #define SM_CMONITORS 80
-
-#define SPI_GETWORKAREA 0x0030
 
 // ---- Cursors ---------------------------------------------------------------
 #define IDC_ARROW MAKEINTRESOURCEW(32512)
@@ -747,12 +735,8 @@ using LPMONITORINFOEXW = MONITORINFOEXW*;
 
 // ---- Window classes --------------------------------------------------------
 ATOM RegisterClassExW(const WNDCLASSEXW* wcx);
-BOOL UnregisterClassW(LPCWSTR class_name, HINSTANCE instance);
 // Fills every field of *wcx, cbSize included; answers the class atom.
 BOOL GetClassInfoExW(HINSTANCE instance, LPCWSTR class_name, LPWNDCLASSEXW wcx);
-int GetClassNameW(HWND hwnd, LPWSTR buffer, int max_count);
-ULONG_PTR GetClassLongPtrW(HWND hwnd, int index);
-ULONG_PTR SetClassLongPtrW(HWND hwnd, int index, LONG_PTR value);
 
 // ---- Windows ---------------------------------------------------------------
 HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y,
@@ -788,8 +772,6 @@ int GetWindowTextLengthW(HWND hwnd);
 BOOL ShowWindow(HWND hwnd, int command);
 BOOL SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy, UINT flags);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
-BOOL BringWindowToTop(HWND hwnd);
-BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD ex_style);
 BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags);
 
 BOOL GetWindowRect(HWND hwnd, LPRECT rect);
@@ -804,16 +786,12 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
 BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-BOOL PostThreadMessageW(DWORD thread_id, UINT message, WPARAM wparam, LPARAM lparam);
 void PostQuitMessage(int exit_code);
 // Answers 0 for WM_QUIT, -1 on error, otherwise non-zero.
 BOOL GetMessageW(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max);
 BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max, UINT remove);
-BOOL WaitMessage();
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageW(const MSG* msg);
-LONG GetMessageTime();
-DWORD GetMessagePos();
 
 // ---- Painting --------------------------------------------------------------
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
@@ -856,25 +834,19 @@ UINT GetDoubleClickTime();
 // ---- Input and cursors -----------------------------------------------------
 UINT SendInput(UINT count, LPINPUT inputs, int size);
 SHORT GetKeyState(int virtual_key);
-SHORT GetAsyncKeyState(int virtual_key);
 BOOL GetCursorPos(LPPOINT point);
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
-HCURSOR GetCursor();
 
 // ---- Monitors and metrics --------------------------------------------------
 HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags);
 HMONITOR MonitorFromPoint(POINT point, DWORD flags);
-HMONITOR MonitorFromRect(LPCRECT rect, DWORD flags);
 // Accepts MONITORINFO and MONITORINFOEXW (by cbSize).
 BOOL GetMonitorInfoW(HMONITOR monitor, LPMONITORINFO info);
 int GetSystemMetrics(int index);
-BOOL SystemParametersInfoW(UINT action, UINT uparam, PVOID pvparam, UINT win_ini);
 
 // ---- Rectangles ------------------------------------------------------------
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);
-BOOL SetRectEmpty(LPRECT rect);
-BOOL CopyRect(LPRECT dst, const RECT* src);
 BOOL InflateRect(LPRECT rect, int dx, int dy);
 BOOL OffsetRect(LPRECT rect, int dx, int dy);
 BOOL IntersectRect(LPRECT dst, const RECT* a, const RECT* b);

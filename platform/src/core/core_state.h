@@ -40,7 +40,6 @@ struct CoreState {
   HCURSOR cursor = nullptr;
   int default_placements = 0;
   bool in_move_size_loop = false;
-  MSG current_message{};  // for GetMessageTime and GetMessagePos
 };
 
 CoreState& Core();

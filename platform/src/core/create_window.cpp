@@ -126,7 +126,6 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
     return nullptr;
   }
   window->handle = hwnd;
-  ++window_class->live_windows;
   parent->children.insert(parent->children.begin(), window.get());
   plat::PlaceInZOrder(window.get(), (ex_style & WS_EX_TOPMOST) ? HWND_TOPMOST : HWND_TOP);
 

@@ -40,7 +40,6 @@ void Release(Window* window) {
   window->children.clear();
   window->display.reset();
   window->surface.reset();
-  --window->window_class->live_windows;
   std::lock_guard<std::mutex> lock(core.mutex);
   core.queue.RemoveMessagesOf(hwnd);
   core.handles.Remove(hwnd);

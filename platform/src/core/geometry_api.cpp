@@ -157,12 +157,3 @@ int GetSystemMetrics(int index) {
     default: return 0;
   }
 }
-
-BOOL SystemParametersInfoW(UINT action, UINT, PVOID pvparam, UINT) {
-  if (action == SPI_GETWORKAREA && pvparam) {
-    *static_cast<RECT*>(pvparam) = plat::ToRect(plat::PrimaryMonitor().work_area);
-    return TRUE;
-  }
-  SetLastError(ERROR_INVALID_PARAMETER);
-  return FALSE;
-}

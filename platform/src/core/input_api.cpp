@@ -136,11 +136,6 @@ SHORT GetKeyState(int virtual_key) {
   return Core().input.sync_keys.AsShort(static_cast<unsigned>(virtual_key));
 }
 
-SHORT GetAsyncKeyState(int virtual_key) {
-  if (!plat::OnUiThread()) return 0;
-  return Core().input.async_keys.IsDown(static_cast<unsigned>(virtual_key)) ? static_cast<SHORT>(0x8000) : 0;
-}
-
 BOOL GetCursorPos(LPPOINT point) {
   if (!point || !plat::OnUiThread()) return FALSE;
   *point = Core().input.cursor;
@@ -168,5 +163,3 @@ HCURSOR SetCursor(HCURSOR cursor) {
   plat::UpdateCursorShape();
   return previous;
 }
-
-HCURSOR GetCursor() { return plat::OnUiThread() ? Core().cursor : nullptr; }

@@ -96,11 +96,7 @@ bool ValidFilterWindow(HWND hwnd) {
 
 }  // namespace
 
-bool RetrieveMessage(const MessageFilter& filter, bool remove, MSG* out) {
-  if (!Retrieve(filter, remove, out)) return false;
-  if (remove) Core().current_message = *out;
-  return true;
-}
+bool RetrieveMessage(const MessageFilter& filter, bool remove, MSG* out) { return Retrieve(filter, remove, out); }
 
 void WaitForMoreMessages(const MessageFilter& filter) {
   CoreState& core = Core();
@@ -140,18 +136,6 @@ BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max, UINT r
              : FALSE;
 }
 
-BOOL WaitMessage() {
-  if (!plat::OnUiThread()) return FALSE;
-  const plat::MessageFilter any;
-  MSG msg;
-  plat::CurrentDisplay().PollEvents();
-  while (!plat::RetrieveMessage(any, false, &msg)) {
-    plat::WaitForMoreMessages(any);
-    plat::CurrentDisplay().PollEvents();
-  }
-  return TRUE;
-}
-
 BOOL TranslateMessage(const MSG* msg) {
   if (!msg || !plat::OnUiThread()) return FALSE;
   if (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP) return TRUE;
@@ -186,11 +170,4 @@ LRESULT DispatchMessageW(const MSG* msg) {
   plat::Window* window = plat::UiWindow(msg->hwnd);
   if (!window) return 0;
   return plat::SendTo(window, msg->message, msg->wParam, msg->lParam);
-}
-
-LONG GetMessageTime() { return static_cast<LONG>(Core().current_message.time); }
-
-DWORD GetMessagePos() {
-  const POINT pt = Core().current_message.pt;
-  return static_cast<DWORD>(MAKELONG(static_cast<SHORT>(pt.x), static_cast<SHORT>(pt.y)));
 }

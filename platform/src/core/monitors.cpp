@@ -119,17 +119,6 @@ HMONITOR MonitorFromPoint(POINT point, DWORD flags) {
   return plat::MonitorForScreenRect(RECT{point.x, point.y, point.x + 1, point.y + 1}, flags);
 }
 
-HMONITOR MonitorFromRect(LPCRECT rect, DWORD flags) {
-  if (!rect) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return nullptr;
-  }
-  RECT probe = *rect;
-  if (probe.right <= probe.left) probe.right = probe.left + 1;
-  if (probe.bottom <= probe.top) probe.bottom = probe.top + 1;
-  return plat::MonitorForScreenRect(probe, flags);
-}
-
 BOOL GetMonitorInfoW(HMONITOR monitor, LPMONITORINFO info) {
   std::size_t index = 0;
   if (!info || (info->cbSize != sizeof(MONITORINFO) && info->cbSize != sizeof(MONITORINFOEXW))) {

@@ -130,22 +130,6 @@ BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   return TRUE;
 }
 
-BOOL PostThreadMessageW(DWORD thread_id, UINT message, WPARAM wparam, LPARAM lparam) {
-  CoreState& core = Core();
-  const DWORD self = plat::CurrentThreadId();
-  const DWORD time = static_cast<DWORD>(plat::NowMs());
-  {
-    std::lock_guard<std::mutex> lock(core.mutex);
-    if (thread_id == 0 || thread_id != core.ui_thread) {
-      SetLastError(ERROR_INVALID_THREAD_ID);
-      return FALSE;
-    }
-    core.queue.Post(MSG{nullptr, message, wparam, lparam, time, core.cursor_for_posts});
-  }
-  if (self != thread_id) plat::CurrentDisplay().Wake();
-  return TRUE;
-}
-
 void PostQuitMessage(int exit_code) {
   if (!plat::OnUiThread()) return;
   CoreState& core = Core();

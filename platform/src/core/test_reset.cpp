@@ -39,7 +39,6 @@ void ResetWindowSystemForTest() {
   core.cursor = nullptr;
   core.default_placements = 0;
   core.in_move_size_loop = false;
-  core.current_message = MSG{};
 }
 
 }  // namespace plat

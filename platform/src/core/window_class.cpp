@@ -66,23 +66,8 @@ ATOM ClassRegistry::Register(const WNDCLASSEXW& description, DWORD* error) {
   } else {
     window_class->menu_name = description.lpszMenuName;
   }
-  window_class->class_extra.assign(static_cast<std::size_t>(description.cbClsExtra), 0);
   classes_.push_back(window_class);
   return window_class->atom;
-}
-
-bool ClassRegistry::Unregister(LPCWSTR name, DWORD* error) {
-  const std::shared_ptr<WindowClass> window_class = Find(name);
-  if (!window_class) {
-    *error = ERROR_CLASS_DOES_NOT_EXIST;
-    return false;
-  }
-  if (window_class->live_windows > 0) {
-    *error = ERROR_CLASS_HAS_WINDOWS;
-    return false;
-  }
-  std::erase(classes_, window_class);
-  return true;
 }
 
 void ClassRegistry::Clear() { classes_.clear(); }

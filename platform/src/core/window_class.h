@@ -24,8 +24,6 @@ struct WindowClass {
   // The menu name as given: a number stays a number, a text is copied.
   LPCWSTR menu_name = nullptr;
   std::u16string menu_name_text;
-  std::vector<unsigned char> class_extra;
-  int live_windows = 0;
 };
 
 // Class names compare without regard to ASCII case, as on the platform.
@@ -36,7 +34,6 @@ class ClassRegistry {
   std::shared_ptr<WindowClass> Find(LPCWSTR name) const;
   // Answers the atom, or 0 with *error set.
   ATOM Register(const WNDCLASSEXW& description, DWORD* error);
-  bool Unregister(LPCWSTR name, DWORD* error);
   void Clear();
 
  private:

@@ -270,14 +270,5 @@ TEST_F(ClassTest, SuperclassThroughGetClassInfoEx) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_DOES_NOT_EXIST));
 }
 
-TEST_F(ClassTest, ClassWithWindowsCannotBeUnregistered) {
-  const HWND hwnd = CreateTopLevel();
-  EXPECT_FALSE(UnregisterClassW(kClassName, nullptr));
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_HAS_WINDOWS));
-  DestroyWindow(hwnd);
-  EXPECT_TRUE(UnregisterClassW(kClassName, nullptr));
-  EXPECT_EQ(CreateTopLevel(), nullptr);
-}
-
 }  // namespace
 }  // namespace window_test

@@ -87,11 +87,10 @@ TEST_F(KeyboardTest, KeyParameterCarriesRepeatAndTransition) {
   EXPECT_EQ(released(flags[2]), 1u);
 }
 
-TEST_F(KeyboardTest, KeyStateFollowsRetrievalAsyncStateFollowsInput) {
+TEST_F(KeyboardTest, KeyStateFollowsRetrieval) {
   const HWND hwnd = CreateTopLevel();
   Pump();
   Key(VK_CONTROL, true);
-  EXPECT_TRUE(GetAsyncKeyState(VK_CONTROL) & 0x8000);
   EXPECT_FALSE(GetKeyState(VK_CONTROL) & 0x8000) << "not yet read from the queue";
   bool down_while_handled = false;
   SetHandler([&](HWND w, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
