@@ -72,10 +72,12 @@ TEST(KernelProcess, VersionRecord) {
 }
 
 TEST(KernelProcessDeathTest, ExitProcessEndsWithTheCodeAndNoLeakReport) {
-  // A leak report would change the exit code; what the stack still holds is reachable.
+  // A leak report would change the exit code. Memory the program still
+  // reaches when it exits (here through a static) is not a leak.
   EXPECT_EXIT(
       {
-        int* held = new int[16];
+        static int* volatile held = nullptr;
+        held = new int[16];
         held[0] = 1;
         ExitProcess(held[0] + 2);
       },
