@@ -1,0 +1,56 @@
+#include "ratio_reporter.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace render_bench {
+
+namespace {
+
+std::vector<Ratio>& Ratios() {
+  static std::vector<Ratio> ratios;
+  return ratios;
+}
+
+}  // namespace
+
+RatioReporter::RatioReporter()
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
+bool AddRatio(Ratio ratio) {
+  Ratios().push_back(std::move(ratio));
+  return true;
+}
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
+    const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+    const std::string name = run.run_name.function_name;
+    const auto found = seconds_per_iteration_.find(name);
+    seconds_per_iteration_[name] = found == seconds_per_iteration_.end() ? seconds : std::min(found->second, seconds);
+  }
+  ConsoleReporter::ReportRuns(runs);
+}
+
+void RatioReporter::PrintRatios() const {
+  bool header = false;
+  for (const Ratio& ratio : Ratios()) {
+    const auto measured = seconds_per_iteration_.find(ratio.measured);
+    const auto reference = seconds_per_iteration_.find(ratio.reference);
+    if (measured == seconds_per_iteration_.end() || reference == seconds_per_iteration_.end()) continue;
+    if (!header) {
+      std::printf("\nRatios, measured in this run:\n");
+      header = true;
+    }
+    const double value = measured->second / reference->second;
+    std::printf("  %-64s %6.2fx", ratio.what.c_str(), value);
+    if (ratio.goal > 0) std::printf("  (goal <= %.1fx: %s)", ratio.goal, value <= ratio.goal ? "met" : "NOT MET");
+    std::printf("\n");
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace render_bench

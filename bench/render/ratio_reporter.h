@@ -1,0 +1,36 @@
+// The console report of a benchmark run, followed by ratios between the
+// times of benchmarks measured in that same run.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace render_bench {
+
+struct Ratio {
+  std::string measured;   // benchmark name
+  std::string reference;  // benchmark name it is divided by
+  std::string what;
+  double goal = 0;  // the ratio should stay at or below this; 0: no goal
+};
+
+// Adds a ratio to print after the run; returns true so that a file can
+// register its ratios at static initialisation.
+bool AddRatio(Ratio ratio);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  // Tabular, in colour only on a terminal.
+  RatioReporter();
+  void ReportRuns(const std::vector<Run>& runs) override;
+  // One line per added ratio whose two benchmarks ran.
+  void PrintRatios() const;
+
+ private:
+  std::map<std::string, double> seconds_per_iteration_;  // fastest repetition
+};
+
+}  // namespace render_bench

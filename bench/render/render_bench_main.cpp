@@ -1,0 +1,20 @@
+// The drawing benchmarks of CSkinRenderer and the platform's blits, with
+// the ratios that compare them to a plain copy of the same bytes. Timings
+// mean something only in a Release build without sanitizers (scripts/bench).
+#include <benchmark/benchmark.h>
+
+#include "ratio_reporter.h"
+#include "win32/kernel.h"
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // As the first window manager does, so that drawing finds AlphaBlend.
+  HMODULE image_library = LoadLibraryW(u"msimg32.dll");
+  render_bench::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
+  benchmark::Shutdown();
+  if (image_library != nullptr) FreeLibrary(image_library);
+  return 0;
+}
