@@ -5,6 +5,7 @@
 #include "core/core_state.h"
 #include "core/window_dc.h"
 #include "core/window_ops.h"
+#include "gdi/window_dc_provider.h"
 #include "win32/kernel.h"
 
 namespace plat {
@@ -12,6 +13,16 @@ namespace plat {
 namespace {
 
 WindowDcProvider* g_provider = nullptr;
+bool g_provider_chosen = false;
+
+// The GDI's provider until someone installs another (tests do).
+WindowDcProvider* Provider() {
+  if (!g_provider_chosen) {
+    g_provider = GdiWindowDcProvider();
+    g_provider_chosen = true;
+  }
+  return g_provider;
+}
 
 enum class ChildScope { kDefault, kAll, kNone };
 
@@ -124,8 +135,8 @@ HDC MakeWindowDc(Window* window, bool client_only, const Region* clip_in_area) {
     record.damage = clip.Bounds();
   }
   HDC dc = nullptr;
-  if (g_provider) {
-    dc = g_provider->CreateWindowDc(target);
+  if (WindowDcProvider* provider = Provider()) {
+    dc = provider->CreateWindowDc(target);
     record.from_provider = true;
   }
   if (!dc) {
@@ -142,7 +153,7 @@ bool ReleaseWindowDc(HDC dc) {
   if (!found) return false;
   const WindowDcRecord record = *found;
   core.dcs.Remove(dc);
-  if (record.from_provider && g_provider) g_provider->ReleaseWindowDc(dc);
+  if (record.from_provider && Provider()) Provider()->ReleaseWindowDc(dc);
   if (Window* window = LiveWindow(record.window)) PresentSurface(window->TopLevel(), record.damage);
   return true;
 }
@@ -206,7 +217,7 @@ Window* FindPaintable(Window* window, const MessageFilter& filter) {
 
 bool RegionFromHrgn(HRGN hrgn, Region* out) {
   std::vector<RECT> rects;
-  if (!g_provider || !g_provider->RegionRects(hrgn, &rects)) return false;
+  if (!Provider() || !Provider()->RegionRects(hrgn, &rects)) return false;
   for (const RECT& rect : rects) out->Union(rect);
   return true;
 }
@@ -215,8 +226,11 @@ std::vector<Window*> TopLevelWindows() { return Desktop()->children; }
 
 }  // namespace
 
-void SetWindowDcProvider(WindowDcProvider* provider) { g_provider = provider; }
-WindowDcProvider* CurrentWindowDcProvider() { return g_provider; }
+void SetWindowDcProvider(WindowDcProvider* provider) {
+  g_provider = provider;
+  g_provider_chosen = true;
+}
+WindowDcProvider* CurrentWindowDcProvider() { return Provider(); }
 
 HWND WindowOfDc(HDC dc) {
   if (!OnUiThread()) return nullptr;

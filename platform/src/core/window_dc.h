@@ -4,9 +4,10 @@
 //
 // BeginPaint, GetDC and GetWindowDC ask the installed provider for a DC that
 // draws into the window's top-level surface; EndPaint and ReleaseDC give it
-// back, and the core then presents what may have been drawn. Until the GDI
-// installs a provider the core hands out placeholder handles that draw
-// nothing (WindowOfDc still answers their window).
+// back, and the core then presents what may have been drawn. The provider
+// is the GDI's unless a test installs another; with none (null) the core
+// hands out placeholder handles that draw nothing (WindowOfDc still answers
+// their window).
 #pragma once
 
 #include <cstdint>
@@ -41,7 +42,7 @@ class WindowDcProvider {
   virtual bool RegionRects(HRGN region, std::vector<RECT>* rects) = 0;
 };
 
-// Not owned; null brings the placeholders back. Install before windows paint.
+// Not owned; null gives placeholders. Install before windows paint.
 void SetWindowDcProvider(WindowDcProvider* provider);
 WindowDcProvider* CurrentWindowDcProvider();
 

@@ -15,7 +15,7 @@ namespace plat {
 
 namespace {
 
-class GdiWindowDcProvider : public WindowDcProvider {
+class GdiWindowDcProviderImpl : public WindowDcProvider {
  public:
   // WindowDcProvider:
   HDC CreateWindowDc(const WindowDcTarget& target) override {
@@ -66,10 +66,12 @@ class GdiWindowDcProvider : public WindowDcProvider {
 
 }  // namespace
 
-void InstallGdiWindowDcProvider() {
+WindowDcProvider* GdiWindowDcProvider() {
   // Never destroyed: the window system may ask for contexts until the end.
-  static GdiWindowDcProvider* const provider = new GdiWindowDcProvider();
-  SetWindowDcProvider(provider);
+  static GdiWindowDcProviderImpl* const provider = new GdiWindowDcProviderImpl();
+  return provider;
 }
+
+void InstallGdiWindowDcProvider() { SetWindowDcProvider(GdiWindowDcProvider()); }
 
 }  // namespace plat

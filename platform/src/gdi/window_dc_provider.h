@@ -4,6 +4,11 @@
 
 namespace plat {
 
+class WindowDcProvider;
+
+// The GDI's provider; the window system uses it unless a test installs another.
+WindowDcProvider* GdiWindowDcProvider();
+
 // Makes BeginPaint, GetDC and GetWindowDC hand out GDI window contexts.
 // Call once at start, before any window paints (the process entry and
 // window tests do); calling again changes nothing.
