@@ -1,11 +1,11 @@
 // Graphics: device contexts, bitmaps, brushes, pens, regions and clipping,
-// block copies, alpha blending and gradients.
+// block copies, alpha blending, gradients, fonts and text.
 //
 // Every surface is 32 bits per pixel, B G R A in memory order. The alpha
 // byte follows one set of rules (docs/gdi.md has the full table):
 //  - calls that know nothing about alpha (FillRect, pens, Rectangle,
-//    RoundRect, the opaque background of ExtTextOutW, later text) write their
-//    colour with alpha 0;
+//    RoundRect, text and its opaque background) write their colour with
+//    alpha 0;
 //  - AlphaBlend and GradientFill compute and write alpha;
 //  - BitBlt and StretchBlt copy all four bytes.
 // Coordinates are logical units (MM_TEXT: pixels shifted by the window and
@@ -244,7 +244,10 @@ BOOL AlphaBlend(HDC dest, int x, int y, int width, int height, HDC source, int s
 BOOL GradientFill(HDC hdc, TRIVERTEX* vertices, ULONG vertex_count, PVOID meshes, ULONG mesh_count, ULONG mode);
 // The brush may be a system colour index + 1 in place of a handle.
 int FillRect(HDC hdc, const RECT* rect, HBRUSH brush);
-// ETO_OPAQUE fills the rectangle with the background colour.
+// ETO_OPAQUE fills the rectangle with the background colour; then the text
+// is drawn as TextOutW draws it (fonts and text, below), cut to the
+// rectangle with ETO_CLIPPED. `dx`, when given, holds the pen's advance
+// after each code unit of the text in place of the glyphs' own.
 BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count,
                  const INT* dx);
 BOOL MoveToEx(HDC hdc, int x, int y, LPPOINT previous);
@@ -273,3 +276,175 @@ int SelectClipRgn(HDC hdc, HRGN region);
 int ExtSelectClipRgn(HDC hdc, HRGN region, int mode);
 int GetClipBox(HDC hdc, LPRECT box);  // logical coordinates
 int IntersectClipRect(HDC hdc, int left, int top, int right, int bottom);
+
+// ---- Fonts and text ----------------------------------------------------------------
+// Fonts come from fontconfig and FreeType at 96 pixels per inch; the
+// program's own font rules (docs/fonts.md) send the Chinese face names of
+// the skins to the faces installed here. A character the chosen face lacks
+// is taken from the next face fontconfig offers that has it. Bold and
+// italic are made up where the face has none; underline and strike-out are
+// drawn. Text is grey-scale antialiased and written with alpha 0, blended
+// into the pixels by the glyphs' coverage; the glyphs of a font are kept,
+// so drawing the same text again does not rasterise it again.
+//
+// Texts are UTF-16. A lone surrogate counts as U+FFFD; control characters
+// take no room and draw nothing; a character no face has draws the chosen
+// face's missing-glyph box. Text drawing has no kerning: a text is as wide
+// as the sum of its characters' advances.
+#define LF_FACESIZE 32
+
+struct LOGFONTW {
+  // < 0: the character (em) height in pixels; > 0: the cell height
+  // (ascent + descent); 0: a character height of 12.
+  LONG lfHeight;
+  LONG lfWidth;        // not used: characters keep their own widths
+  LONG lfEscapement;   // not used: text is horizontal
+  LONG lfOrientation;  // not used
+  LONG lfWeight;       // 0 means 400; 600 and above is bold; above 1000 counts as 1000
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;  // the Chinese, Japanese and Korean sets prefer faces of that language
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;
+  BYTE lfPitchAndFamily;
+  WCHAR lfFaceName[LF_FACESIZE];  // need not be terminated when all 32 are used
+};
+static_assert(sizeof(LOGFONTW) == 92, "the record is 92 bytes on the platform");
+using LPLOGFONTW = LOGFONTW*;
+
+// The same with the face name in the active code page (UTF-8 here).
+struct LOGFONTA {
+  LONG lfHeight;
+  LONG lfWidth;
+  LONG lfEscapement;
+  LONG lfOrientation;
+  LONG lfWeight;
+  BYTE lfItalic;
+  BYTE lfUnderline;
+  BYTE lfStrikeOut;
+  BYTE lfCharSet;
+  BYTE lfOutPrecision;
+  BYTE lfClipPrecision;
+  BYTE lfQuality;
+  BYTE lfPitchAndFamily;
+  CHAR lfFaceName[LF_FACESIZE];
+};
+static_assert(sizeof(LOGFONTA) == 60, "the record is 60 bytes on the platform");
+
+// Pixels. tmHeight = tmAscent + tmDescent is the line height DrawTextW
+// uses; tmInternalLeading = tmHeight - the character height. No character
+// advances further than tmMaxCharWidth.
+struct TEXTMETRICW {
+  LONG tmHeight;
+  LONG tmAscent;
+  LONG tmDescent;
+  LONG tmInternalLeading;
+  LONG tmExternalLeading;
+  LONG tmAveCharWidth;
+  LONG tmMaxCharWidth;
+  LONG tmWeight;
+  LONG tmOverhang;
+  LONG tmDigitizedAspectX;
+  LONG tmDigitizedAspectY;
+  WCHAR tmFirstChar;
+  WCHAR tmLastChar;
+  WCHAR tmDefaultChar;
+  WCHAR tmBreakChar;
+  BYTE tmItalic;
+  BYTE tmUnderlined;
+  BYTE tmStruckOut;
+  BYTE tmPitchAndFamily;
+  BYTE tmCharSet;
+};
+using LPTEXTMETRICW = TEXTMETRICW*;
+
+// A character's advance split in three: A from the pen to the ink, B the
+// ink's width, C from the ink to the next pen position (negative when the
+// ink reaches past it, as italic letters do). A character without ink has
+// A = 0, B = 0 and C = its advance.
+struct ABC {
+  int abcA;
+  UINT abcB;
+  int abcC;
+};
+using LPABC = ABC*;
+
+#define FW_DONTCARE 0
+#define FW_THIN 100
+#define FW_LIGHT 300
+#define FW_NORMAL 400
+#define FW_MEDIUM 500
+#define FW_SEMIBOLD 600
+#define FW_BOLD 700
+#define FW_HEAVY 900
+
+#define ANSI_CHARSET 0
+#define DEFAULT_CHARSET 1
+#define SHIFTJIS_CHARSET 128
+#define HANGUL_CHARSET 129
+#define GB2312_CHARSET 134
+#define CHINESEBIG5_CHARSET 136
+
+#define OUT_DEFAULT_PRECIS 0
+#define CLIP_DEFAULT_PRECIS 0
+#define DEFAULT_QUALITY 0
+#define DEFAULT_PITCH 0
+
+// Stock fonts. A new context has SYSTEM_FONT selected.
+#define SYSTEM_FONT 13
+#define DEFAULT_GUI_FONT 17
+
+// DrawTextW formats. Left and top are the defaults (0).
+#define DT_TOP 0x00000000
+#define DT_LEFT 0x00000000
+#define DT_CENTER 0x00000001
+#define DT_RIGHT 0x00000002
+#define DT_VCENTER 0x00000004     // single line only
+#define DT_BOTTOM 0x00000008      // single line only
+#define DT_WORDBREAK 0x00000010   // wraps lines at the rectangle's width
+#define DT_SINGLELINE 0x00000020  // line breaks do not break the line
+#define DT_NOCLIP 0x00000100      // otherwise the text is cut to the rectangle
+#define DT_CALCRECT 0x00000400    // measures only: see DrawTextW
+#define DT_NOPREFIX 0x00000800    // otherwise "&x" underlines x and "&&" draws "&"
+// With DT_WORDBREAK: a line that would show only in part is not drawn, and
+// with DT_END_ELLIPSIS the last line drawn ends in "..." when text remains.
+#define DT_EDITCONTROL 0x00002000
+// A line wider than the rectangle is cut so that it ends in "...".
+#define DT_END_ELLIPSIS 0x00008000
+
+// The record is copied. A weight above 1000 is taken as 1000 and a
+// character height above 1024 pixels as 1024. Always succeeds for a record:
+// a face fontconfig does not know falls back to its default face.
+HFONT CreateFontIndirectW(const LOGFONTW* font);
+// GetObjectW of a font fills a LOGFONTW, GetObjectA a LOGFONTA; both copy at
+// most `size` bytes and return the bytes copied (the record's size when
+// `buffer` is null). GetObjectA of other objects is GetObjectW.
+int GetObjectA(HGDIOBJ object, int size, LPVOID buffer);
+
+// The metrics of the selected font.
+BOOL GetTextMetricsW(HDC hdc, LPTEXTMETRICW metrics);
+// cx: the sum of the advances of `count` code units of `text`; cy: the
+// font's tmHeight. Fails for a negative count or a missing text or size.
+BOOL GetTextExtentPoint32W(HDC hdc, LPCWSTR text, int count, LPSIZE size);
+// One record for each character from `first` to `last`, both included.
+BOOL GetCharABCWidthsW(HDC hdc, UINT first, UINT last, LPABC widths);
+
+// Draws `count` code units of `text` with the top of the text's cell at
+// (x, y) (the baseline is tmAscent lower) in the text colour; in OPAQUE
+// background mode the cell (the text's advance wide, tmHeight high) is
+// first filled with the background colour.
+BOOL TextOutW(HDC hdc, int x, int y, LPCWSTR text, int count);
+
+// Draws `count` code units of `text` (-1: up to the terminator) formatted
+// in `rect`. Without DT_SINGLELINE, "\r\n", "\r" and "\n" start a new line,
+// and with DT_WORDBREAK lines also break after blanks and around Chinese,
+// Japanese and Korean characters; a word longer than the line breaks
+// between characters, so every line holds at least one character. Lines
+// are tmHeight apart. Returns the height of the text, or with DT_VCENTER or
+// DT_BOTTOM the distance from rect->top to the text's bottom; 0 on failure.
+// With DT_CALCRECT nothing is drawn and rect->right and rect->bottom are
+// moved to bound the text that would be drawn (the widest line and all
+// lines).
+int DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format);

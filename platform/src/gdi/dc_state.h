@@ -12,6 +12,7 @@ struct DcState {
   HBITMAP bitmap = nullptr;  // memory contexts only
   HBRUSH brush = nullptr;
   HPEN pen = nullptr;
+  HFONT font = nullptr;
   COLORREF background_color = RGB(255, 255, 255);
   COLORREF text_color = RGB(0, 0, 0);
   int background_mode = OPAQUE;

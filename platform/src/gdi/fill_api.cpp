@@ -1,4 +1,4 @@
-// Filling rectangles with a brush, and the opaque background of text output.
+// Filling rectangles with a brush.
 #include <cstdint>
 
 #include "gdi/device_context.h"
@@ -31,18 +31,4 @@ int FillRect(HDC hdc, const RECT* rect, HBRUSH brush) {
   }
   if (!fill->hollow()) plat::PaintBox(*dc, dc->LogicalToSurface(BoxOf(*rect)), plat::OpaqueCallPixel(fill->color()));
   return 1;
-}
-
-BOOL ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* rect, LPCWSTR text, UINT count, const INT* dx) {
-  plat::DeviceContext* dc = plat::FindDC(hdc);
-  if (dc == nullptr) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
-  if ((options & ETO_OPAQUE) != 0 && rect != nullptr) {
-    plat::PaintBox(*dc, dc->LogicalToSurface(BoxOf(*rect)), plat::OpaqueCallPixel(dc->state().background_color));
-  }
-  // The glyphs of `text` are drawn here once fonts exist (clipped to `rect`
-  // with ETO_CLIPPED); until then only the background is painted.
-  return TRUE;
 }

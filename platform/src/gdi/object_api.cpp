@@ -1,4 +1,5 @@
-// Creating, selecting, describing and deleting brushes, pens and bitmaps.
+// Creating, selecting, describing and deleting brushes, pens and bitmaps,
+// and selecting and describing fonts (text/ makes them).
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "gdi/handle_table.h"
 #include "gdi/object_use.h"
 #include "gdi/stock_objects.h"
+#include "text/font_object.h"
 #include "win32/gdi.h"
 #include "win32/kernel.h"
 
@@ -57,6 +59,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
     }
     case GdiKind::kBrush: return Replace(&state.brush, object, hdc);
     case GdiKind::kPen: return Replace(&state.pen, object, hdc);
+    case GdiKind::kFont: return Replace(&state.font, object, hdc);
     case GdiKind::kRegion: {
       const int type = SelectClipRgn(hdc, static_cast<HRGN>(object));
       return type == ERROR ? nullptr : reinterpret_cast<HGDIOBJ>(static_cast<std::intptr_t>(type));
@@ -83,6 +86,7 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
   }
+  if (found->kind() == GdiKind::kFont) return plat::DescribeFont(*static_cast<plat::Font*>(found), true, size, buffer);
   if (found->kind() != GdiKind::kBitmap) return 0;
   constexpr int kSize = static_cast<int>(sizeof(BITMAP));
   if (buffer == nullptr) return kSize;

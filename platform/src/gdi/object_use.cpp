@@ -16,12 +16,14 @@ void HoldStateObjects(const DcState& state, HDC dc) {
   HoldObject(state.bitmap, dc);
   HoldObject(state.brush, dc);
   HoldObject(state.pen, dc);
+  HoldObject(state.font, dc);
 }
 
 void ReleaseStateObjects(const DcState& state) {
   ReleaseObject(state.bitmap);
   ReleaseObject(state.brush);
   ReleaseObject(state.pen);
+  ReleaseObject(state.font);
 }
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include "gdi/bitmap.h"
 #include "gdi/drawing_objects.h"
 #include "gdi/handle_table.h"
+#include "text/font_object.h"
 
 namespace plat {
 
@@ -28,7 +29,7 @@ HGDIOBJ MakeStockObject(int index) {
     case WHITE_PEN: return AddStock(std::make_unique<Pen>(PS_SOLID, 1, RGB(255, 255, 255)));
     case BLACK_PEN: return AddStock(std::make_unique<Pen>(PS_SOLID, 1, RGB(0, 0, 0)));
     case NULL_PEN: return AddStock(std::make_unique<Pen>(PS_NULL, 1, RGB(0, 0, 0)));
-    default: return nullptr;
+    default: return AddStock(MakeStockFont(index));
   }
 }
 
@@ -42,7 +43,7 @@ bool SystemColor(int index, COLORREF* color) {
   }
 }
 
-constexpr int kStockCount = NULL_PEN + 1;
+constexpr int kStockCount = DEFAULT_GUI_FONT + 1;
 constexpr int kSystemColorCount = 31;
 
 }  // namespace

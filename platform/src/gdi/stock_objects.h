@@ -1,5 +1,6 @@
-// Objects that exist for the whole process: the stock brushes and pens, the
-// system colour brushes and the 1 x 1 bitmap of a new memory context.
+// Objects that exist for the whole process: the stock brushes, pens and
+// fonts, the system colour brushes and the 1 x 1 bitmap of a new memory
+// context.
 #pragma once
 
 #include "win32/gdi.h"

@@ -1,0 +1,144 @@
+// GdipDrawString: a string laid out in a rectangle, filled with a brush.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "gdi/device_context.h"
+#include "gdi/geometry.h"
+#include "gdi/pixel_region.h"
+#include "gdiplus/gdiplus_objects.h"
+#include "text/glyph_painter.h"
+#include "text/line_breaking.h"
+#include "text/pixel_math.h"
+#include "text/text_chars.h"
+#include "text/text_painter.h"
+#include "win32/gdiplus.h"
+
+namespace Gdiplus {
+
+namespace {
+
+using plat::Divide255;
+
+// Source over with the brush's colour at the pixel's centre.
+struct BrushBlend {
+  const plat::BrushColour* brush;
+  double world_dx;  // graphics coordinates = surface coordinates + these
+  double world_dy;
+  bool single_bit;
+
+  void operator()(std::uint32_t* pixel, std::uint32_t coverage, int x, int y) const {
+    if (single_bit) {
+      if (coverage < 128) return;
+      coverage = 255;
+    }
+    const ARGB colour = brush->ColourAt(x + world_dx + 0.5, y + world_dy + 0.5);
+    const std::uint32_t alpha = Divide255(coverage * (colour >> 24));
+    if (alpha == 0) return;
+    const std::uint32_t old = *pixel;
+    const std::uint32_t old_alpha = old >> 24;
+    // A GDI call painted it: opaque, and it stays a GDI pixel.
+    const bool gdi_pixel = old_alpha == 0 && (old & 0x00FFFFFF) != 0;
+    const std::uint32_t inverse = 255 - alpha;
+    std::uint32_t result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+      const std::uint32_t source = Divide255(((colour >> shift) & 0xFF) * alpha);
+      result |= std::min<std::uint32_t>(255, source + Divide255(((old >> shift) & 0xFF) * inverse)) << shift;
+    }
+    if (!gdi_pixel) result |= std::min<std::uint32_t>(255, alpha + Divide255(old_alpha * inverse)) << 24;
+    *pixel = result;
+  }
+};
+
+int Floor(double value) { return plat::ClampCoord(static_cast<std::int64_t>(std::floor(value))); }
+int Ceil(double value) { return plat::ClampCoord(static_cast<std::int64_t>(std::ceil(value))); }
+
+// Where a run of `size` goes in a span of `extent` from `start` with
+// `margin` kept free at both ends.
+double Aligned(StringAlignment align, double start, double extent, double size, double margin) {
+  switch (align) {
+    case StringAlignmentCenter: return start + (extent - size) / 2;
+    case StringAlignmentFar: return start + extent - margin - size;
+    default: return start + margin;
+  }
+}
+
+bool Finite(const GpRectF& rect) {
+  return std::isfinite(rect.X) && std::isfinite(rect.Y) && std::isfinite(rect.Width) && std::isfinite(rect.Height);
+}
+
+}  // namespace
+
+Status GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font,
+                      const GpRectF* layout, const GpStringFormat* format, const GpBrush* brush) {
+  const plat::BrushColour* colour = plat::ColourOf(brush);
+  if (graphics == nullptr || string == nullptr || font == nullptr || layout == nullptr || colour == nullptr ||
+      length < -1 || !Finite(*layout)) {
+    return InvalidParameter;
+  }
+  plat::DeviceContext* dc = plat::FindDC(graphics->dc);
+  if (dc == nullptr) return InvalidParameter;
+  const GpStringFormat defaults;
+  const GpStringFormat& style = format != nullptr ? *format : defaults;
+  const std::size_t units = length == -1 ? plat::TerminatedLength(string) : static_cast<std::size_t>(length);
+  plat::Surface* surface = dc->Target();
+  if (units == 0 || surface == nullptr) return Ok;
+
+  plat::RealizedFont& realized = *font->realized;
+  const TEXTMETRICW& metrics = realized.metrics();
+  std::vector<char32_t> chars;
+  plat::DecodeText(std::u16string_view(string, units), &chars, nullptr);
+  std::vector<int> advances;
+  plat::MeasureAdvances(realized, chars, &advances);
+
+  const double margin = realized.em_pixels() / 6;
+  plat::LineRules rules;
+  rules.multi_line = true;
+  rules.wrap = (style.flags & StringFormatFlagsNoWrap) == 0 && layout->Width > 0;
+  rules.max_width = plat::ClampCoord(static_cast<std::int64_t>(std::floor(layout->Width - 2 * margin)));
+  const std::vector<plat::LaidLine> lines = plat::LayOutLines(chars, advances, rules);
+  const int line_height = metrics.tmHeight + metrics.tmExternalLeading;
+  const double text_height = static_cast<double>(line_height) * static_cast<double>(lines.size());
+  const double top = Aligned(style.line_align, layout->Y, layout->Height, text_height, 0);
+
+  plat::PixelRegion clip = dc->SurfaceClip();
+  if ((style.flags & StringFormatFlagsNoClip) == 0 && layout->Width > 0 && layout->Height > 0) {
+    const plat::Box bounds = plat::MakeBox(Floor(layout->X), Floor(layout->Y), Ceil(double{layout->X} + layout->Width),
+                                           Ceil(double{layout->Y} + layout->Height));
+    clip.Intersect(dc->LogicalToSurface(bounds));
+  }
+  if (clip.IsEmpty()) return Ok;
+
+  // Surface coordinates of the graphics' origin.
+  const plat::Box origin = dc->LogicalToSurface(plat::Box{});
+  const BrushBlend blend{colour, -static_cast<double>(origin.left), -static_cast<double>(origin.top),
+                         graphics->hint == TextRenderingHintSingleBitPerPixelGridFit ||
+                             graphics->hint == TextRenderingHintSingleBitPerPixel};
+  const bool underline = font->logical.lfUnderline != 0;
+  const bool strikeout = font->logical.lfStrikeOut != 0;
+  plat::Box changed;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const plat::LaidLine& line = lines[i];
+    const double x = Aligned(style.align, layout->X, layout->Width, line.width, margin);
+    const int cell_left = plat::ClampCoord(std::llround(x)) + origin.left;
+    const int cell_top = plat::ClampCoord(std::llround(top + static_cast<double>(line_height) * i)) + origin.top;
+    plat::GlyphRun run;
+    run.chars = std::span<const char32_t>(chars).subspan(line.begin, line.end - line.begin);
+    run.advances = std::span<const int>(advances).subspan(line.begin, line.end - line.begin);
+    run.pen_x = cell_left;
+    run.baseline_y = plat::ClampCoord(std::int64_t{cell_top} + metrics.tmAscent);
+    changed = changed.Union(plat::PaintGlyphRun(*surface, clip, realized, run, blend));
+    for (const auto& [wanted, bar] : {std::pair{underline, realized.underline()}, std::pair{strikeout, realized.strikeout()}}) {
+      if (!wanted) continue;
+      const plat::Box box = plat::MakeBox(cell_left, std::int64_t{cell_top} + bar.top, std::int64_t{cell_left} + line.width,
+                                          std::int64_t{cell_top} + bar.top + bar.thickness);
+      changed = changed.Union(plat::PaintBar(*surface, clip, box, blend));
+    }
+  }
+  if (!changed.IsEmpty()) dc->AddDamage(changed);
+  return Ok;
+}
+
+}  // namespace Gdiplus

@@ -1,0 +1,102 @@
+// Fonts from logical font records, and string formats.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <new>
+
+#include "gdi/device_context.h"
+#include "gdiplus/gdiplus_objects.h"
+#include "gdiplus/startup.h"
+#include "kernel/utf.h"
+#include "text/font_cache.h"
+#include "text/font_object.h"
+#include "win32/gdiplus.h"
+
+namespace Gdiplus {
+
+namespace {
+
+LOGFONTW WideRecord(const LOGFONTA& narrow) {
+  LOGFONTW wide{};
+  wide.lfHeight = narrow.lfHeight;
+  wide.lfWidth = narrow.lfWidth;
+  wide.lfEscapement = narrow.lfEscapement;
+  wide.lfOrientation = narrow.lfOrientation;
+  wide.lfWeight = narrow.lfWeight;
+  wide.lfItalic = narrow.lfItalic;
+  wide.lfUnderline = narrow.lfUnderline;
+  wide.lfStrikeOut = narrow.lfStrikeOut;
+  wide.lfCharSet = narrow.lfCharSet;
+  wide.lfOutPrecision = narrow.lfOutPrecision;
+  wide.lfClipPrecision = narrow.lfClipPrecision;
+  wide.lfQuality = narrow.lfQuality;
+  wide.lfPitchAndFamily = narrow.lfPitchAndFamily;
+  const std::u16string face = plat::Utf8ToUtf16String(std::string_view(narrow.lfFaceName, strnlen(narrow.lfFaceName, LF_FACESIZE)));
+  std::memcpy(wide.lfFaceName, face.data(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1) * sizeof(WCHAR));
+  return wide;
+}
+
+bool IsAlignment(StringAlignment align) { return align >= StringAlignmentNear && align <= StringAlignmentFar; }
+
+}  // namespace
+
+Status GdipCreateFontFromLogfontW(HDC hdc, const LOGFONTW* logfont, GpFont** font) {
+  if (logfont == nullptr || font == nullptr) return InvalidParameter;
+  if (!plat::GdiplusRunning()) return GdiplusNotInitialized;
+  *font = new (std::nothrow) GpFont(*logfont, plat::SharedRealizedFont(plat::MakeFontKey(*logfont)));
+  return *font != nullptr ? Ok : OutOfMemory;
+}
+
+Status GdipCreateFontFromLogfontA(HDC hdc, const LOGFONTA* logfont, GpFont** font) {
+  if (logfont == nullptr) return InvalidParameter;
+  const LOGFONTW wide = WideRecord(*logfont);
+  return GdipCreateFontFromLogfontW(hdc, &wide, font);
+}
+
+Status GdipCreateFontFromDC(HDC hdc, GpFont** font) {
+  plat::DeviceContext* dc = plat::FindDC(hdc);
+  if (dc == nullptr) return InvalidParameter;
+  const LOGFONTW logical = plat::SelectedFont(*dc).logical();
+  return GdipCreateFontFromLogfontW(hdc, &logical, font);
+}
+
+Status GdipDeleteFont(GpFont* font) {
+  if (font == nullptr) return InvalidParameter;
+  delete font;
+  return Ok;
+}
+
+Status GdipCreateStringFormat(INT flags, WORD language, GpStringFormat** format) {
+  if (format == nullptr) return InvalidParameter;
+  if (!plat::GdiplusRunning()) return GdiplusNotInitialized;
+  *format = new (std::nothrow) GpStringFormat();
+  if (*format == nullptr) return OutOfMemory;
+  (*format)->flags = flags;
+  return Ok;
+}
+
+Status GdipDeleteStringFormat(GpStringFormat* format) {
+  if (format == nullptr) return InvalidParameter;
+  delete format;
+  return Ok;
+}
+
+Status GdipSetStringFormatFlags(GpStringFormat* format, INT flags) {
+  if (format == nullptr) return InvalidParameter;
+  format->flags = flags;
+  return Ok;
+}
+
+Status GdipSetStringFormatAlign(GpStringFormat* format, StringAlignment align) {
+  if (format == nullptr || !IsAlignment(align)) return InvalidParameter;
+  format->align = align;
+  return Ok;
+}
+
+Status GdipSetStringFormatLineAlign(GpStringFormat* format, StringAlignment align) {
+  if (format == nullptr || !IsAlignment(align)) return InvalidParameter;
+  format->line_align = align;
+  return Ok;
+}
+
+}  // namespace Gdiplus

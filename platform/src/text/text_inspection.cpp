@@ -1,0 +1,35 @@
+#include "text/text_inspection.h"
+
+#include "gdi/handle_table.h"
+#include "text/font_config.h"
+#include "text/font_object.h"
+
+namespace plat {
+
+std::string MainFamilyForTest(HFONT font) {
+  Font* found = FindGdi<Font>(font);
+  return found != nullptr ? found->realized().MainFamily() : std::string();
+}
+
+std::string FamilyForTest(HFONT font, char32_t code_point) {
+  Font* found = FindGdi<Font>(font);
+  return found != nullptr ? found->realized().FamilyFor(code_point) : std::string();
+}
+
+GlyphSummary GlyphSummaryForTest(HFONT font, char32_t code_point) {
+  GlyphSummary summary;
+  Font* found = FindGdi<Font>(font);
+  if (found == nullptr) return summary;
+  const GlyphImage& glyph = found->realized().Glyph(code_point);
+  summary.advance = glyph.advance;
+  summary.left = glyph.left;
+  summary.top = glyph.top;
+  summary.width = glyph.width;
+  summary.height = glyph.height;
+  for (unsigned char value : glyph.coverage) summary.ink += value;
+  return summary;
+}
+
+bool ProgramFontRulesLoadedForTest() { return ProgramFontRulesLoaded(); }
+
+}  // namespace plat

@@ -1,0 +1,32 @@
+// What tests read of fonts beyond the API: which faces draw them and what
+// their glyphs are like. Light on purpose: no FreeType, fontconfig or
+// pixman headers.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "win32/types.h"
+
+namespace plat {
+
+// The family of the font's main face, and of the face that draws the
+// character; empty for a handle that is no font, or without such a face.
+std::string MainFamilyForTest(HFONT font);
+std::string FamilyForTest(HFONT font, char32_t code_point);
+
+struct GlyphSummary {
+  int advance = 0;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  long ink = 0;  // the sum of the coverage
+};
+GlyphSummary GlyphSummaryForTest(HFONT font, char32_t code_point);
+
+// Glyphs rasterised since the process started.
+std::size_t GlyphRasterisationsForTest();
+bool ProgramFontRulesLoadedForTest();
+
+}  // namespace plat
