@@ -136,6 +136,17 @@ class CContainerUI : public CControlUI, public IContainerUI {
  private:
   // The line height of the scroll steps: the default font's text height + 8.
   int ScrollLineHeight() const;
+  int ScrollPageHeight() const;
+  int ScrollPageWidth() const;
+  // Creates a bar owned by this container, attached to its manager without
+  // parent, with the manager's default attributes for `element_name`.
+  std::unique_ptr<CScrollBarUI> MakeScrollBar(bool horizontal, LPCWSTR element_name);
+
+  // The calls into the manager (ContainerManagerCalls.cpp).
+  // Attaches a new child and its subtree with this container as parent.
+  void AttachChild(CControlUI* child);
+  // Hands a removed child to the manager's delayed deletions.
+  void DeleteChildLater(CControlUI* child);
 };
 
 }  // namespace SkinUI

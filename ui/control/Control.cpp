@@ -9,12 +9,14 @@ namespace SkinUI {
 CControlUI::CControlUI() = default;
 
 CControlUI::~CControlUI() {
+  snapshot_.reset();
   if (shape_region_ != nullptr) {
     DeleteObject(shape_region_);
     shape_region_ = nullptr;
   }
-  animation_.reset();
+  DropAnimation();
   destroy_delegates_.Invoke(this);
+  if (manager_ != nullptr) ForgetInManager();
 }
 
 CUIString CControlUI::GetControlName() const { return name_; }

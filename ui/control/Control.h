@@ -257,10 +257,11 @@ class CControlUI {
   CDelegateList& EventDelegates() { return event_delegates_; }
   CDelegateList& NotifyDelegates() { return notify_delegates_; }
 
- protected:
   // The floating placement inside `parent_rect`, as a container applies it;
-  // records the parent's size as the relative base size.
+  // with relative layout on, records the parent's size as the base size.
   CUIRect FloatingPlacementIn(const RECT& parent_rect);
+
+ protected:
   // Where the animated background is drawn from; null while none is loaded.
   CGifHandler* Animation() const { return animation_.get(); }
 
@@ -339,6 +340,7 @@ class CControlUI {
   void KillManagerTimer(UINT number);
   void DropManagerFocusIfMine();
   void SendManagerNotify(LPCWSTR type, WPARAM wparam, LPARAM lparam);
+  void ForgetInManager();
 };
 
 }  // namespace SkinUI

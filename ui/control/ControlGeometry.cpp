@@ -29,6 +29,10 @@ void CControlUI::SetPosition(const RECT& rect) {
 
   CUIRect area = position_;
   if (IsRectEmpty(&area)) area = next;
+  // The shape region was built at the old corner; it moves with the control.
+  if (shape_region_ != nullptr && (next.left != position_.left || next.top != position_.top)) {
+    OffsetRgn(shape_region_, next.left - position_.left, next.top - position_.top);
+  }
   position_ = next;
   if (manager_ == nullptr) return;
 

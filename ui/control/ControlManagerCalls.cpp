@@ -11,5 +11,6 @@ void CControlUI::KillManagerTimer(UINT /*number*/) {}
 void CControlUI::DropManagerFocusIfMine() {}
 void CControlUI::SendManagerNotify(LPCWSTR /*type*/, WPARAM /*wparam*/, LPARAM /*lparam*/) {}
 void CControlUI::TakeFocus() {}
+void CControlUI::ForgetInManager() {}
 
 }  // namespace SkinUI

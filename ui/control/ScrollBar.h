@@ -1,7 +1,8 @@
 // CScrollBarUI: the scroll bar a container owns. It keeps a scroll position
 // within 0 and its range, knows its owner and orientation, and paints a
-// plain track with a thumb whose length shows how much of the content is
-// in view. It reacts to no input of its own. UI thread only.
+// plain track (its background colour) with a thumb whose length shows how
+// much of the content is in view. It reacts to no input of its own; events
+// go on to its parent. UI thread only.
 #pragma once
 
 #include "ui/control/Control.h"
@@ -27,10 +28,10 @@ class CScrollBarUI : public CControlUI {
   LPCWSTR GetClassName() const override;
   // "ScrollBar": the bar; otherwise the base.
   LPVOID FindInterface(LPCWSTR name) override;
-  // "trackcolor", "thumbcolor", then the base.
+  // "thumbcolor", then the base.
   void ApplyAttribute(LPCWSTR name, LPCWSTR value) override;
-  // The track over the position, then the thumb.
-  void PaintBackgroundColor(HDC dc) override;
+  // The thumb, over the track the background colour paints.
+  void PaintStateImage(HDC dc) override;
 
   // ---- Scrolling ------------------------------------------------------------------
   // The owner is not owned; it is the container whose content scrolls.
@@ -46,6 +47,8 @@ class CScrollBarUI : public CControlUI {
   // Kept within 0 and the range.
   int GetScrollPosition() const { return position_value_; }
   void SetScrollPosition(int position);
+  DWORD GetThumbColor() const { return thumb_color_; }
+  void SetThumbColor(DWORD color);
 
   // The thumb's rectangle inside the position; empty without a range.
   CUIRect ThumbRect() const;
@@ -55,7 +58,6 @@ class CScrollBarUI : public CControlUI {
   bool horizontal_ = false;
   int range_ = 0;
   int position_value_ = 0;
-  DWORD track_color_ = kDefaultTrackColor;
   DWORD thumb_color_ = kDefaultThumbColor;
 };
 

@@ -1,0 +1,223 @@
+// CContainerUI: children and their ownership, interfaces, visibility and
+// manager attachment passed down the tree, and the container's attributes.
+#include "ui/control/Container.h"
+
+#include <algorithm>
+
+#include "ui/control/ControlAttributes.h"
+#include "ui/control/ScrollBar.h"
+
+namespace SkinUI {
+
+CContainerUI::CContainerUI() = default;
+
+CContainerUI::~CContainerUI() {
+  // Children go at once: the container they would wait in is going away.
+  defers_child_deletion_ = false;
+  RemoveAllChildren();
+  vertical_bar_.reset();
+  horizontal_bar_.reset();
+}
+
+// ---- IContainerUI -------------------------------------------------------------
+
+CControlUI* CContainerUI::GetChildAt(int index) const { return static_cast<CControlUI*>(children_.ItemAt(index)); }
+
+int CContainerUI::IndexOfChild(CControlUI* control) const {
+  if (control == nullptr) return -1;
+  return children_.IndexOf(control);
+}
+
+bool CContainerUI::MoveChildTo(CControlUI* control, int index) {
+  const int from = IndexOfChild(control);
+  if (from < 0) return false;
+  // Checked before taking the child out, so a bad index cannot lose it.
+  if (index < 0 || index >= children_.Count()) return false;
+  RequestLayout();
+  children_.RemoveAt(from);
+  return children_.InsertAt(index, control);
+}
+
+int CContainerUI::GetChildCount() const { return children_.Count(); }
+
+bool CContainerUI::AddChild(CControlUI* control) { return AddChildAt(control, children_.Count()); }
+
+bool CContainerUI::AddChildAt(CControlUI* control, int index) {
+  if (control == nullptr) return false;
+  // Checked first, so that a child that is not added is not attached either.
+  if (index < 0 || index > children_.Count()) return false;
+  if (manager_ != nullptr) {
+    AttachChild(control);
+  } else {
+    control->AttachManager(nullptr, this, false);
+  }
+  if (IsShown()) {
+    RequestLayout();
+    control->SetShownByParent(true);
+  } else {
+    control->SetShownByParent(false);
+  }
+  return children_.InsertAt(index, control);
+}
+
+bool CContainerUI::RemoveChild(CControlUI* control) {
+  const int index = IndexOfChild(control);
+  if (index < 0) return false;
+  RequestLayout();
+  if (destroys_removed_children_) {
+    DisposeChild(control);
+  } else {
+    // The caller keeps the child; it must not point at this container any
+    // more, which may go away before it.
+    control->AttachManager(control->GetWindowManager(), nullptr, false);
+  }
+  return children_.RemoveAt(index);
+}
+
+bool CContainerUI::RemoveChildAt(int index) {
+  CControlUI* child = GetChildAt(index);
+  return child != nullptr && RemoveChild(child);
+}
+
+void CContainerUI::RemoveAllChildren() {
+  for (int i = 0; i < children_.Count(); ++i) {
+    CControlUI* child = static_cast<CControlUI*>(children_[i]);
+    if (destroys_removed_children_) {
+      DisposeChild(child);
+    } else {
+      child->AttachManager(child->GetWindowManager(), nullptr, false);
+    }
+  }
+  children_.Clear();
+  RequestLayout();
+}
+
+void CContainerUI::DisposeChild(CControlUI* child) {
+  if (defers_child_deletion_ && manager_ != nullptr) {
+    DeleteChildLater(child);
+  } else {
+    delete child;
+  }
+}
+
+// ---- CControlUI -----------------------------------------------------------------
+
+LPCWSTR CContainerUI::GetClassName() const { return u"ContainerUI"; }
+
+LPVOID CContainerUI::FindInterface(LPCWSTR name) {
+  if (AttributeNameIs(name, u"IContainer")) return static_cast<IContainerUI*>(this);
+  if (AttributeNameIs(name, u"Container")) return static_cast<CContainerUI*>(this);
+  return CControlUI::FindInterface(name);
+}
+
+void CContainerUI::AttachManager(CWindowManagerUI* manager, CControlUI* parent, bool initialize) {
+  for (int i = 0; i < children_.Count(); ++i) {
+    static_cast<CControlUI*>(children_[i])->AttachManager(manager, this, initialize);
+  }
+  if (vertical_bar_ != nullptr) vertical_bar_->AttachManager(manager, this, initialize);
+  if (horizontal_bar_ != nullptr) horizontal_bar_->AttachManager(manager, this, initialize);
+  CControlUI::AttachManager(manager, parent, initialize);
+}
+
+void CContainerUI::SetShown(bool shown) {
+  if (shown_ == shown) return;
+  CControlUI::SetShown(shown);
+  const bool visible = IsShown();
+  for (int i = 0; i < children_.Count(); ++i) {
+    static_cast<CControlUI*>(children_[i])->SetShownByParent(visible);
+  }
+}
+
+void CContainerUI::SetShownByParent(bool shown) {
+  CControlUI::SetShownByParent(shown);
+  const bool visible = IsShown();
+  for (int i = 0; i < children_.Count(); ++i) {
+    static_cast<CControlUI*>(children_[i])->SetShownByParent(visible);
+  }
+}
+
+void CContainerUI::SetAcceptsMouse(bool accepts) {
+  if (vertical_bar_ != nullptr) vertical_bar_->SetAcceptsMouse(accepts);
+  if (horizontal_bar_ != nullptr) horizontal_bar_->SetAcceptsMouse(accepts);
+  CControlUI::SetAcceptsMouse(accepts);
+}
+
+void CContainerUI::ApplyAttribute(LPCWSTR name, LPCWSTR value) {
+  auto is = [name](LPCWSTR expected) { return AttributeNameIs(name, expected); };
+  if (is(u"inset")) {
+    int v[4];
+    ParseAttributeIntegers(value, v, 4);
+    SetInsetRect(CUIRect(v[0], v[1], v[2], v[3]));
+  } else if (is(u"mousechild")) {
+    SetChildrenAcceptMouse(ParseAttributeBoolean(value));
+  } else if (is(u"vscrollbar")) {
+    EnableScrollBars(ParseAttributeBoolean(value), horizontal_bar_ != nullptr);
+  } else if (is(u"vscrollbarstyle")) {
+    EnableScrollBars(true, horizontal_bar_ != nullptr);
+    if (vertical_bar_ != nullptr) vertical_bar_->ApplyAttributeString(value);
+  } else if (is(u"hscrollbar")) {
+    EnableScrollBars(vertical_bar_ != nullptr, ParseAttributeBoolean(value));
+  } else if (is(u"hscrollbarstyle")) {
+    EnableScrollBars(vertical_bar_ != nullptr, true);
+    if (horizontal_bar_ != nullptr) horizontal_bar_->ApplyAttributeString(value);
+  } else if (is(u"childpadding")) {
+    SetChildGap(ParseAttributeInteger(value));
+  } else {
+    CControlUI::ApplyAttribute(name, value);
+  }
+}
+
+// ---- Own operations -----------------------------------------------------------
+
+CUIRect CContainerUI::GetInsetRect() const { return inset_; }
+void CContainerUI::SetInsetRect(const RECT& inset) {
+  inset_ = inset;
+  RequestLayout();
+}
+
+int CContainerUI::GetChildGap() const { return child_gap_; }
+void CContainerUI::SetChildGap(int gap) {
+  child_gap_ = gap;
+  RequestLayout();
+}
+
+bool CContainerUI::DestroysRemovedChildren() const { return destroys_removed_children_; }
+void CContainerUI::SetDestroysRemovedChildren(bool destroys) { destroys_removed_children_ = destroys; }
+bool CContainerUI::DefersChildDeletion() const { return defers_child_deletion_; }
+void CContainerUI::SetDefersChildDeletion(bool defers) { defers_child_deletion_ = defers; }
+bool CContainerUI::ChildrenAcceptMouse() const { return children_accept_mouse_; }
+void CContainerUI::SetChildrenAcceptMouse(bool accept) { children_accept_mouse_ = accept; }
+
+int CContainerUI::FindSelectableChild(int start, bool forward) const {
+  const int count = children_.Count();
+  if (count == 0) return -1;
+  start = std::clamp(start, 0, count - 1);
+  auto selectable = [this](int index) {
+    CControlUI* child = GetChildAt(index);
+    return child->FindInterface(u"ListItem") != nullptr && child->IsShown() && child->IsControlEnabled();
+  };
+  if (forward) {
+    for (int i = start; i < count; ++i) {
+      if (selectable(i)) return i;
+    }
+    return -1;
+  }
+  for (int i = start; i >= 0; --i) {
+    if (selectable(i)) return i;
+  }
+  for (int i = 0; i < count; ++i) {
+    if (selectable(i)) return i;
+  }
+  return -1;
+}
+
+CScrollBarUI* CContainerUI::GetVerticalBar() const { return vertical_bar_.get(); }
+CScrollBarUI* CContainerUI::GetHorizontalBar() const { return horizontal_bar_.get(); }
+
+void CContainerUI::PlaceFloatingChild(int index) {
+  CControlUI* child = GetChildAt(index);
+  if (child == nullptr || !child->IsShown() || !child->IsFloating()) return;
+  child->SetPosition(child->FloatingPlacementIn(position_));
+}
+
+}  // namespace SkinUI

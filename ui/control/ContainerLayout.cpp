@@ -1,0 +1,33 @@
+// CContainerUI: the default layout and the client rectangle the children
+// are shown in.
+#include "ui/control/Container.h"
+#include "ui/control/ScrollBar.h"
+
+namespace SkinUI {
+
+void CContainerUI::SetPosition(const RECT& rect) {
+  CControlUI::SetPosition(rect);
+  if (children_.IsEmpty()) return;
+  // From the rectangle as passed, not as stored.
+  const CUIRect inner(rect.left + inset_.left, rect.top + inset_.top, rect.right - inset_.right,
+                      rect.bottom - inset_.bottom);
+  for (int i = 0; i < children_.Count(); ++i) {
+    CControlUI* child = static_cast<CControlUI*>(children_[i]);
+    if (!child->IsShown()) continue;
+    if (child->IsFloating()) {
+      PlaceFloatingChild(i);
+    } else {
+      child->SetPosition(inner);
+    }
+  }
+}
+
+CUIRect CContainerUI::ClientRect() const {
+  CUIRect client(position_.left + inset_.left, position_.top + inset_.top, position_.right - inset_.right,
+                 position_.bottom - inset_.bottom);
+  if (vertical_bar_ != nullptr && vertical_bar_->IsShown()) client.right -= vertical_bar_->GetDeclaredWidth();
+  if (horizontal_bar_ != nullptr && horizontal_bar_->IsShown()) client.bottom -= horizontal_bar_->GetDeclaredHeight();
+  return client;
+}
+
+}  // namespace SkinUI
