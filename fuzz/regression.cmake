@@ -21,3 +21,4 @@ endfunction()
 
 gatrel_fuzz_regression(xml)
 gatrel_fuzz_regression(archive)
+gatrel_fuzz_regression(image)

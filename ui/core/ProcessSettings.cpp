@@ -4,6 +4,7 @@
 #include "ui/core/UIStringMap.h"
 #include "ui/core/WindowManager.h"
 #include "ui/skin/SkinArchive.h"
+#include "win32/gdi.h"
 #include "win32/kernel.h"
 
 namespace SkinUI {
@@ -152,6 +153,7 @@ void CWindowManagerUI::ResetProcessSettingsForTest() {
   settings.live_managers.Clear();
   settings.control_factories.Clear();
   FreeLanguageTexts(settings.language_texts);
+  if (settings.repaint_outline_pen != nullptr) DeleteObject(settings.repaint_outline_pen);
   settings.repaint_outline_pen = nullptr;
 }
 

@@ -1,11 +1,25 @@
-// CWindowManagerUI: one per skinned window. The per-window manager (control
-// tree, resources, input, painting) arrives with its own work; this header
-// so far declares the state shared by the whole process, as static members.
-// All of it belongs to the UI thread and is not locked.
+// CWindowManagerUI: one per skinned window. The manager is the root of what
+// the framework does for its window: it holds the control tree and owns the
+// window's resources (fonts, images, default attribute lists), its colours
+// and the window properties the skin's Window element sets. Input, focus,
+// timers, notifications and painting build on the fields kept here.
+//
+// The static members are the state shared by the whole process. All of it
+// belongs to the UI thread and is not locked.
+//
+// A manager may name another as its resource parent: fonts looked up, default
+// attribute lists, the default font and the default colours then come from,
+// or fall back to, the chain of parents; images and control names never do.
 #pragma once
 
+#include <memory>
+
+#include "ui/core/SkinFont.h"
 #include "ui/core/UIPtrArray.h"
+#include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
+#include "ui/core/UIStringMap.h"
+#include "win32/gdi.h"
 #include "win32/types.h"
 #include "win32/user.h"
 
@@ -13,6 +27,7 @@ namespace SkinUI {
 
 class CControlUI;
 class SkinArchive;
+struct SkinImage;
 
 // A control factory of the skin builder: a new control for an element name,
 // or null for names it does not know.
@@ -28,8 +43,195 @@ struct TColorAdjustment {
 // The skin archive name that means "the archive lies in memory".
 inline constexpr WCHAR kMemorySkinArchiveName[] = u"membuffer";
 
+// The skin's "roundcorner" integers, called c1 to c4 in written order, in
+// the order the window base reads them.
+struct TCornerRounding {
+  LONG c3;
+  LONG c1;
+  LONG c2;
+  LONG c4;
+};
+
 class CWindowManagerUI {
  public:
+  // Posted to the window to delete the controls waiting for deletion.
+  static constexpr UINT kDelayedDeletionMessage = WM_APP + 1;
+
+  // ---- Construction ----------------------------------------------------------
+  // Makes the default font; the first manager of the process also makes the
+  // repaint outline pen and loads "msimg32.dll" for the blending functions.
+  CWindowManagerUI();
+  // Frees, in this order: controls waiting for deletion, queued
+  // notifications, the name map, the control tree, fonts, images, default
+  // attribute lists, groups and timers, the tooltip window and the back
+  // buffers; then releases the paint DC and leaves the live managers.
+  ~CWindowManagerUI();
+  CWindowManagerUI(const CWindowManagerUI&) = delete;
+  CWindowManagerUI& operator=(const CWindowManagerUI&) = delete;
+
+  // Serves `window` from now on: takes its device context as the paint DC
+  // and joins the live managers (once).
+  void AttachWindow(HWND window);
+  HWND Window() const { return window_; }
+  HDC PaintDC() const { return paint_dc_; }
+
+  // Takes ownership of the tree. A previous root waits among the delayed
+  // deletions. False for null. The tree's own attachment (managers of the
+  // controls, their names, the focus) follows with the layout pass.
+  bool AttachRoot(std::unique_ptr<CControlUI> root);
+  CControlUI* Root() const { return root_.get(); }
+
+  // False, changing nothing, when this manager is already in the chain of
+  // `parent` (which would close a cycle). Null clears the parent.
+  bool SetResourceParent(CWindowManagerUI* parent);
+  CWindowManagerUI* ResourceParent() const { return resource_parent_; }
+
+  // ---- Window properties (the skin's Window element) ------------------------
+  // Stores the size; while no root is attached and the window exists, also
+  // resizes the window to it without moving, reordering or activating it.
+  void SetInitialSize(int cx, int cy);
+  CUISize InitialSize() const { return initial_size_; }
+  // Widths of the left, top, right and bottom sizing borders.
+  void SetSizingBorder(const RECT& border) { sizing_border_ = border; }
+  const CUIRect& SizingBorder() const { return sizing_border_; }
+  // Insets of the draggable caption from the client's left, top, right and
+  // bottom.
+  void SetCaptionArea(const RECT& area) { caption_area_ = area; }
+  const CUIRect& CaptionArea() const { return caption_area_; }
+  void SetCornerRounding(int c1, int c2, int c3, int c4);
+  TCornerRounding CornerRounding() const;
+  void SetMinimumTrackSize(int cx, int cy) { minimum_track_size_ = CUISize(cx, cy); }
+  CUISize MinimumTrackSize() const { return minimum_track_size_; }
+  void SetMaximumTrackSize(int cx, int cy) { maximum_track_size_ = CUISize(cx, cy); }
+  CUISize MaximumTrackSize() const { return maximum_track_size_; }
+  // Outline each repainted area in red.
+  void SetShowDirty(bool show) { show_repaints_ = show; }
+  bool ShowsDirty() const { return show_repaints_; }
+  // Stores `value` clamped to 0..255. With a window and the platform's
+  // SetLayeredWindowAttributes: a value within 0..255 makes the window
+  // layered, any other removes the layered style; then the window's
+  // constant alpha becomes the stored value.
+  void SetOpacity(int value);
+  int Opacity() const { return opacity_; }
+  // Paint with per-pixel alpha through the layered-window path.
+  void SetLayered(bool layered) { layered_ = layered; }
+  bool IsLayered() const { return layered_; }
+  // Stored only.
+  void SetCloseOnEscape(bool close) { close_on_escape_ = close; }
+  bool ClosesOnEscape() const { return close_on_escape_; }
+  void SetGlassFrame(bool glass) { glass_frame_ = glass; }
+  bool HasGlassFrame() const { return glass_frame_; }
+  void SetFrameMargins(const RECT& margins) { frame_margins_ = margins; }
+  const CUIRect& FrameMargins() const { return frame_margins_; }
+  void SetShadow(bool shadow) { shadow_ = shadow; }
+  bool HasShadow() const { return shadow_; }
+  void SetShadowImage(LPCWSTR image) { shadow_image_ = image; }
+  const CUIString& ShadowImage() const { return shadow_image_; }
+  void SetShadowBorder(const RECT& border) { shadow_border_ = border; }
+  const CUIRect& ShadowBorder() const { return shadow_border_; }
+
+  // ---- Default colours ------------------------------------------------------
+  // The getters answer the value of the last manager in the resource-parent
+  // chain; the setters store this manager's own.
+  DWORD DisabledTextColor() const;
+  DWORD DefaultTextColor() const;
+  DWORD LinkTextColor() const;
+  DWORD LinkHoverTextColor() const;
+  DWORD SelectedBackColor() const;
+  void SetDisabledTextColor(DWORD color) { disabled_text_color_ = color; }
+  void SetDefaultTextColor(DWORD color) { default_text_color_ = color; }
+  void SetLinkTextColor(DWORD color) { link_text_color_ = color; }
+  void SetLinkHoverTextColor(DWORD color) { link_hover_text_color_ = color; }
+  void SetSelectedBackColor(DWORD color) { selected_back_color_ = color; }
+
+  // ---- Fonts ------------------------------------------------------------------
+  // Records are measured on first use with the paint DC of the manager that
+  // owns them (not while that manager has none). References stay valid while
+  // the owning manager lives; a default font record changes in place when
+  // ReplaceDefaultFont succeeds.
+
+  // Face of the default font and of every registered font above size 10:
+  // "微软雅黑" on platform versions from 6 on, "宋体" before.
+  const CUIString& SystemFaceName() const { return system_face_name_; }
+  // The default font of the last manager in the resource-parent chain.
+  const SkinFont& DefaultFontInfo();
+  // Makes a new default font of the system face; false, keeping the old one,
+  // when it cannot be created.
+  bool ReplaceDefaultFont(int size, bool bold, bool underline, bool italic);
+  // Makes a font and gives it the next index; a size above 10 takes the
+  // system face in place of `face`. Null when the font cannot be made.
+  HFONT RegisterFont(LPCWSTR face, int size, bool bold, bool underline, bool italic);
+  int FontCount() const { return fonts_.Count(); }
+  // This manager's font at `index`; out of range: the default font.
+  HFONT FontAt(int index);
+  const SkinFont& FontInfoAt(int index);
+  // A font of this manager or a resource parent with exactly this face (as
+  // stored, so after the size substitution), size and styles; null if none.
+  HFONT LookupFont(LPCWSTR face, int size, bool bold, bool underline, bool italic) const;
+  // The face RegisterFont stores for `face` at `size`: what LookupFont must
+  // be asked for to find that font again.
+  CUIString RegisteredFaceFor(LPCWSTR face, int size) const;
+  // The record of `font` among this manager's and its parents' fonts; the
+  // default font's when it is none of them.
+  const SkinFont& FontInfoFor(HFONT font);
+
+  // ---- Images -----------------------------------------------------------------
+  // Images are keyed by name alone and belong to this manager (no resource
+  // parent is asked). With a resource type the name is the decimal number
+  // of a program resource of that type.
+
+  // Loads and registers an image; null when loading fails, when the name is
+  // already registered (the first image stays), and, with a type, when the
+  // name does not begin with a decimal digit or its number is not a
+  // resource number.
+  SkinImage* RegisterImage(LPCWSTR name, LPCWSTR resource_type, DWORD mask);
+  // The registered image of that name, else RegisterImage's.
+  SkinImage* ImageFor(LPCWSTR name, LPCWSTR resource_type, DWORD mask);
+
+  // ---- Default attribute lists ----------------------------------------------
+  // Keeps a copy of `attributes` for the element name; a name already
+  // present keeps its first list.
+  void RegisterDefaultAttributes(LPCWSTR element_name, LPCWSTR attributes);
+  // This manager's list for the name, else a resource parent's; null if none.
+  LPCWSTR DefaultAttributesFor(LPCWSTR element_name);
+
+  // ---- Option and hot-key groups ----------------------------------------------
+  // Groups hold controls (not owned) by group name. Joining creates a missing
+  // group and is false when the control is already in it; leaving deletes a
+  // group that becomes empty.
+  bool JoinOptionGroup(LPCWSTR group, CControlUI* control);
+  CUIPtrArray* OptionGroup(LPCWSTR group);
+  void LeaveOptionGroup(LPCWSTR group, CControlUI* control);
+  bool JoinHotKeyGroup(LPCWSTR group, CControlUI* control);
+  CUIPtrArray* HotKeyGroup(LPCWSTR group);
+  void LeaveHotKeyGroup(LPCWSTR group, CControlUI* control);
+
+  // ---- Declared for the controls --------------------------------------------
+  // (Added by the controls' engineer so that controls can call them; the
+  // manager's engineer implements them.)
+  // The window's rectangle (null: all of it) is invalidated without erasing.
+  void Invalidate(const RECT* rect);
+  // Sets layout needed; a control's RequestLayout calls it.
+  void MarkLayoutNeeded();
+  bool SetTimer(CControlUI* control, UINT number, UINT interval);
+  bool KillTimer(CControlUI* control, UINT number);
+  // Builds a notification with these values and sends it (queued or at once).
+  void SendNotify(CControlUI* sender, LPCWSTR type, WPARAM wparam, LPARAM lparam, bool queue);
+  void EnableVirtualWindowNames(bool enable);
+  void SetFocus(CControlUI* control);
+  CControlUI* Focus() const;
+  CControlUI* FindControlByName(LPCWSTR name);
+  // The control's AttachManager with this manager, `parent` (or else its own
+  // parent) and initialisation on; then its subtree's names are registered.
+  bool AttachSubtree(CControlUI* control, CControlUI* parent);
+  // Detaches the control and deletes it when the posted deletion message
+  // arrives.
+  void AddDelayedDeletion(CControlUI* control);
+  // Drops every reference to the control (focus, hover, pressed, key target,
+  // timers, name, queued senders); called by the control's destructor.
+  void ForgetControl(CControlUI* control);
+  // -------------------------------------------------------------------------
+
   // ---- Process-wide settings ----------------------------------------------
   // The module that window classes and resources come from; set at start-up.
   static void SetModuleInstance(HINSTANCE instance);
@@ -98,6 +300,101 @@ class CWindowManagerUI {
   static TSkinArchiveFunctions ReplaceSkinArchiveFunctionsForTest(const TSkinArchiveFunctions& functions);
   // Closes a held archive and returns every setting to its initial value.
   static void ResetProcessSettingsForTest();
+  // Managers constructed from now on take `major` as the platform's major
+  // version; 0 asks the platform again.
+  static void SetPlatformMajorVersionForTest(DWORD major);
+
+ private:
+  // A timer a control started through the manager.
+  struct TimerRecord {
+    CControlUI* control;
+    UINT number;       // the control's own timer number
+    HWND window;       // the manager's window when the timer was made
+    UINT native_id;    // the platform timer on that window
+    bool killed;       // stopped, kept for re-arming
+  };
+
+  // The last manager of the resource-parent chain (this one without parent).
+  const CWindowManagerUI& ChainTop() const;
+  CWindowManagerUI& ChainTop();
+  // Measures `info` with `dc` unless it is measured or there is no context.
+  static void Measure(SkinFont& info, HDC dc);
+  // The record of `font` in this manager's own list, or null.
+  SkinFont* OwnFontRecord(HFONT font) const;
+  bool JoinGroup(CUIStringMap& groups, LPCWSTR group, CControlUI* control);
+  void LeaveGroup(CUIStringMap& groups, LPCWSTR group, CControlUI* control);
+
+  void MakeDefaultFont();
+  void FreeFonts();
+  void FreeImages();
+  void FreeResources();
+  void FreeTimers();
+  void FreeNativeObjects();
+
+  // Fields in the order the framework documents them.
+  HWND window_ = nullptr;
+  int opacity_ = 255;
+  HDC paint_dc_ = nullptr;  // the window's own context, released at the end
+  DWORD* layered_pixels_ = nullptr;
+  HDC back_dc_ = nullptr;
+  HDC layered_dc_ = nullptr;
+  HBITMAP back_bitmap_ = nullptr;
+  HBITMAP layered_bitmap_ = nullptr;  // 32-bit bottom-up section
+  HWND tooltip_window_ = nullptr;     // created on first use
+  // (The tooltip's tool record joins when the platform has tooltips.)
+  bool show_repaints_ = false;
+  std::unique_ptr<CControlUI> root_;
+  CControlUI* focus_ = nullptr;
+  CControlUI* hover_ = nullptr;
+  CControlUI* pressed_ = nullptr;  // holds the mouse capture
+  CControlUI* key_target_ = nullptr;
+  POINT last_mouse_point_{-1, -1};
+  CUISize minimum_track_size_;
+  CUISize maximum_track_size_;
+  CUISize initial_size_;
+  CUIRect sizing_border_;
+  LONG corner_rounding_[4] = {0, 0, 0, 0};  // c1 to c4 as written
+  CUIRect caption_area_;
+  UINT last_timer_id_ = 4096;
+  bool first_layout_pending_ = true;
+  bool layout_needed_ = false;
+  bool focus_needed_ = false;
+  const bool double_buffered_ = true;
+  bool layered_ = false;
+  bool tracking_mouse_ = false;
+  bool capturing_ = false;
+  bool virtual_window_names_ = false;
+  bool active_ = false;
+  bool close_on_escape_ = true;
+  bool glass_frame_ = false;
+  CUIRect frame_margins_;
+  CUIPtrArray listeners_;                 // INotifyUI*
+  CUIPtrArray timers_;                    // TimerRecord*, owned
+  CUIPtrArray pre_translate_filters_;     // IMessageFilterUI*
+  CUIPtrArray message_filters_;           // IMessageFilterUI*
+  CUIPtrArray overlay_painters_;          // CControlUI*
+  CUIPtrArray delayed_deletions_;         // CControlUI*, owned
+  CUIPtrArray queued_notifications_;      // TUINotify*, owned copies
+  CUIStringMap name_map_{CUIStringMap::kDefaultBucketCount};        // CControlUI*
+  CUIStringMap option_groups_{CUIStringMap::kDefaultBucketCount};   // CUIPtrArray*, owned
+  CUIStringMap hot_key_groups_{CUIStringMap::kDefaultBucketCount};  // CUIPtrArray*, owned
+  CWindowManagerUI* resource_parent_ = nullptr;
+  DWORD disabled_text_color_ = 0xFFA7A6AA;
+  DWORD default_text_color_ = 0xFF000000;
+  DWORD link_text_color_ = 0xFF0000FF;
+  DWORD link_hover_text_color_ = 0xFFD3215F;
+  DWORD selected_back_color_ = 0xFFBAE4FF;
+  SkinFont default_font_;
+  CUIPtrArray fonts_;                                                    // SkinFont*, owned
+  CUIStringMap images_{CUIStringMap::kDefaultBucketCount};              // SkinImage*, owned
+  CUIStringMap default_attributes_{CUIStringMap::kDefaultBucketCount};  // CUIString*, owned
+  bool use_offscreen_image_ = true;
+  // (The off-screen image joins with the painting that uses it.)
+  bool shadow_ = false;
+  CUIString shadow_image_;
+  CUIRect shadow_border_;
+  CUIString system_face_name_;
+  CUIPtrArray accelerator_translators_;
 };
 
 }  // namespace SkinUI

@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstring>
 
+#include "ui/render/ImageLoaderChecks.h"
 #include "ui/render/ImageLoaderGif.h"
+#include "ui/render/ImageLoaderJpeg.h"
 
 namespace SkinUI {
 
@@ -38,6 +40,8 @@ bool DecodeImageFile(const BYTE* bytes, std::size_t size, std::size_t max_bytes,
   if (bytes == nullptr || size == 0 || size > static_cast<std::size_t>(INT_MAX)) return false;
   const ImageFormat format = SniffFormat(bytes, size);
   if (format == ImageFormat::kUnknown) return false;
+  if (format == ImageFormat::kJpeg && !JpegIsSafeToDecode(bytes, size)) return false;
+  if (format == ImageFormat::kPng && !PngChunksFit(bytes, size)) return false;
 
   const int length = static_cast<int>(size);
   int width = 0;
@@ -47,6 +51,7 @@ bool DecodeImageFile(const BYTE* bytes, std::size_t size, std::size_t max_bytes,
   // A GIF's first frame is drawn on canvases of stb's own as large again.
   const int extra_canvases = format == ImageFormat::kGif ? kGifWorkingBytesPerPixel : 0;
   if (!FitsImageBudget(width, height, 1, extra_canvases, max_bytes)) return false;
+  if (format == ImageFormat::kBmp && !BmpRowsFit(bytes, size, width, height)) return false;
 
   StbBuffer<BYTE> rgba(stbi_load_from_memory(bytes, length, &width, &height, &channels, 4));
   if (!rgba || !FitsImageBudget(width, height, 1, extra_canvases, max_bytes)) return false;

@@ -16,7 +16,6 @@ namespace {
 constexpr BYTE kImageDescriptor = 0x2C;
 constexpr BYTE kExtension = 0x21;
 constexpr BYTE kGraphicControl = 0xF9;
-constexpr BYTE kTrailer = 0x3B;
 constexpr BYTE kDisposalBits = 0x1C;
 constexpr BYTE kRestoreBackground = 2 << 2;
 constexpr BYTE kRestorePrevious = 3 << 2;

@@ -1,0 +1,47 @@
+#include "ui/render/ImageLoaderChecks.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace SkinUI {
+
+namespace {
+
+constexpr std::size_t kPngSignatureSize = 8;
+constexpr std::size_t kPngChunkOverhead = 12;  // length, type, CRC
+
+std::uint32_t BigEndian32(const BYTE* p) {
+  return static_cast<std::uint32_t>(p[0]) << 24 | static_cast<std::uint32_t>(p[1]) << 16 |
+         static_cast<std::uint32_t>(p[2]) << 8 | p[3];
+}
+
+std::uint32_t LittleEndian(const BYTE* bytes, std::size_t size, std::size_t at, int count) {
+  std::uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | (at + i < size ? bytes[at + i] : 0);
+  return value;
+}
+
+}  // namespace
+
+bool PngChunksFit(const BYTE* bytes, std::size_t size) {
+  std::size_t at = kPngSignatureSize;
+  while (at < size) {
+    // A header cut short ends the file where stb fails too.
+    if (size - at < 8) return true;
+    const std::uint64_t length = BigEndian32(bytes + at);
+    if (length + kPngChunkOverhead > size - at) return false;
+    if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) return true;
+    at += static_cast<std::size_t>(length + kPngChunkOverhead);
+  }
+  return true;
+}
+
+bool BmpRowsFit(const BYTE* bytes, std::size_t size, int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  const std::uint32_t header_size = LittleEndian(bytes, size, 14, 4);
+  const std::uint64_t bits_per_pixel = LittleEndian(bytes, size, header_size == 12 ? 24 : 28, 2);
+  const std::uint64_t row_bytes = (static_cast<std::uint64_t>(width) * bits_per_pixel + 31) / 32 * 4;
+  return row_bytes * static_cast<std::uint64_t>(height) <= size;
+}
+
+}  // namespace SkinUI

@@ -1,0 +1,20 @@
+// Checks of PNG and BMP files before stb_image decodes them: files that
+// claim more data than they hold are refused, so a few bytes cannot make the
+// decoder allocate or fill memory for data that is not there.
+#pragma once
+
+#include <cstddef>
+
+#include "win32/types.h"
+
+namespace SkinUI {
+
+// Every chunk up to IEND (or the end of the file) lies inside the file.
+// stb_image grows its buffer for a chunk before reading it.
+bool PngChunksFit(const BYTE* bytes, std::size_t size);
+
+// The file holds the pixel rows its header claims for `width` x `height`
+// (as stb reads the header); stb reads missing rows as zeros.
+bool BmpRowsFit(const BYTE* bytes, std::size_t size, int width, int height);
+
+}  // namespace SkinUI
