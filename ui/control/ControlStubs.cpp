@@ -5,15 +5,6 @@
 
 namespace SkinUI {
 
-CControlUI* CControlUI::FindControlBy(FindControlProc finder, LPVOID data, UINT flags) {
-  if ((flags & kFindVisible) != 0 && !IsShown()) return nullptr;
-  if ((flags & kFindEnabled) != 0 && !IsControlEnabled()) return nullptr;
-  if ((flags & kFindHitTest) != 0) {
-    const POINT* point = static_cast<const POINT*>(data);
-    if (!accepts_mouse_ || !PtInRect(&position_, *point)) return nullptr;
-  }
-  return finder(this, data);
-}
 void CControlUI::HandleEvent(TUIEvent& event) {
   if (event_delegates_.Invoke(&event)) ReactToEvent(event);
 }
