@@ -41,7 +41,9 @@ bool BmpRowsFit(const BYTE* bytes, std::size_t size, int width, int height) {
   const std::uint32_t header_size = LittleEndian(bytes, size, 14, 4);
   const std::uint64_t bits_per_pixel = LittleEndian(bytes, size, header_size == 12 ? 24 : 28, 2);
   const std::uint64_t row_bytes = (static_cast<std::uint64_t>(width) * bits_per_pixel + 31) / 32 * 4;
-  return row_bytes * static_cast<std::uint64_t>(height) <= size;
+  // The rows start where the file header says.
+  const std::uint64_t rows_start = LittleEndian(bytes, size, 10, 4);
+  return rows_start <= size && row_bytes * static_cast<std::uint64_t>(height) <= size - rows_start;
 }
 
 }  // namespace SkinUI

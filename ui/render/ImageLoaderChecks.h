@@ -13,8 +13,9 @@ namespace SkinUI {
 // stb_image grows its buffer for a chunk before reading it.
 bool PngChunksFit(const BYTE* bytes, std::size_t size);
 
-// The file holds the pixel rows its header claims for `width` x `height`
-// (as stb reads the header); stb reads missing rows as zeros.
+// The file holds, from the offset its header gives, the pixel rows it claims
+// for `width` x `height` (as stb reads the header); stb reads missing rows as
+// zeros.
 bool BmpRowsFit(const BYTE* bytes, std::size_t size, int width, int height);
 
 }  // namespace SkinUI

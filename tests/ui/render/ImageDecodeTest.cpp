@@ -11,6 +11,7 @@
 
 #include "tests/ui/render/ImageTestFiles.h"
 #include "ui/render/ImageLoader.h"
+#include "ui/render/ImageLoaderChecks.h"
 #include "ui/render/ImageLoaderJpeg.h"
 
 namespace SkinUI {
@@ -125,6 +126,27 @@ TEST(DecodeImageFileTest, RefusesHeadersClaimingMorePixelsThanTheBudget) {
   DecodedImage image;
   EXPECT_TRUE(DecodeImageFile(png.data(), png.size(), 8 * 8 * 4, &image));
   EXPECT_FALSE(DecodeImageFile(png.data(), png.size(), 8 * 8 * 4 - 1, &image));
+}
+
+TEST(ImageLoaderChecksTest, RefusesFilesClaimingMoreDataThanTheyHold) {
+  // A PNG whose IDAT chunk claims a gigabyte: stb would grow its buffer for
+  // it before finding the data missing.
+  Bytes png = image_test::SolidPng(2, 2, {1, 2, 3, 255});
+  ASSERT_TRUE(PngChunksFit(png.data(), png.size()));
+  const std::size_t idat = 8 + 25;  // after the signature and the IHDR chunk
+  ASSERT_EQ(std::memcmp(png.data() + idat + 4, "IDAT", 4), 0);
+  png[idat] = 0x40;
+  EXPECT_FALSE(PngChunksFit(png.data(), png.size()));
+  DecodedImage image;
+  EXPECT_FALSE(DecodeImageFile(png.data(), png.size(), kMaxDecodedImageBytes, &image));
+
+  // A 70-byte BMP claiming 5000 x 2000 pixels, which stb would fill with
+  // zeros.
+  const Bytes whole = image_test::Bmp24(2, 1, {0, 0, 255, 255, 0, 0, 0, 0});
+  EXPECT_TRUE(BmpRowsFit(whole.data(), whole.size(), 2, 1));
+  EXPECT_FALSE(BmpRowsFit(whole.data(), whole.size() - 1, 2, 1));
+  const Bytes claims = image_test::Bmp24(5000, 2000, Bytes(16, 0));
+  EXPECT_FALSE(DecodeImageFile(claims.data(), claims.size(), kMaxDecodedImageBytes, &image));
 }
 
 TEST(FitsImageBudgetTest, AllowsSixteenThousandPixelsSquareAndNoMore) {
