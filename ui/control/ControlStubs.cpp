@@ -5,10 +5,6 @@
 
 namespace SkinUI {
 
-void CControlUI::HandleEvent(TUIEvent& event) {
-  if (event_delegates_.Invoke(&event)) ReactToEvent(event);
-}
-void CControlUI::ReactToEvent(TUIEvent& /*event*/) {}
 void CControlUI::CaptureSnapshot() {}
 void CControlUI::SetVirtualWindowName(LPCWSTR name) { virtual_window_name_ = name; }
 CUIString CControlUI::GetVirtualWindowName() const {
