@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace plat::test {
 namespace {
@@ -71,6 +72,33 @@ std::optional<ScreenRect> X11Probe::Geometry(unsigned long window) const {
   return ScreenRect{x, y, x + attributes.width, y + attributes.height};
 }
 
+unsigned long X11Probe::FindWindowAt(const ScreenRect& bounds) const {
+  Window root = DefaultRootWindow(display_);
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  Window found = 0;
+  if (XQueryTree(display_, root, &root, &parent, &children, &count) == 0) return 0;
+  // Children come bottom first: the last match is the topmost.
+  for (unsigned int i = 0; i < count; ++i) {
+    if (!IsShown(children[i])) continue;
+    const std::optional<ScreenRect> geometry = Geometry(children[i]);
+    if (geometry && geometry->left == bounds.left && geometry->top == bounds.top &&
+        geometry->right == bounds.right && geometry->bottom == bounds.bottom) {
+      found = children[i];
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+unsigned long X11Probe::FocusedWindow() const {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  return focus == PointerRoot ? 0 : focus;
+}
+
 bool X11Probe::IsShown(unsigned long window) const {
   XWindowAttributes attributes;
   return XGetWindowAttributes(display_, window, &attributes) != 0 && attributes.map_state == IsViewable;
@@ -117,6 +145,43 @@ std::uint32_t X11Probe::PixelAt(int x, int y) const {
   const auto pixel = static_cast<std::uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
   XDestroyImage(image);
   return pixel;
+}
+
+std::vector<std::uint32_t> X11Probe::PixelsIn(const ScreenRect& area) const {
+  std::vector<std::uint32_t> pixels;
+  if (area.Width() <= 0 || area.Height() <= 0) return pixels;
+  XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.left, area.top,
+                            static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()), AllPlanes,
+                            ZPixmap);
+  if (image == nullptr) return pixels;
+  pixels.reserve(static_cast<std::size_t>(area.Width()) * area.Height());
+  for (int y = 0; y < area.Height(); ++y) {
+    for (int x = 0; x < area.Width(); ++x) {
+      pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF));
+    }
+  }
+  XDestroyImage(image);
+  return pixels;
+}
+
+std::string X11Probe::CursorName() const {
+  XFixesCursorImage* image = XFixesGetCursorImage(display_);
+  if (image == nullptr) return {};
+  std::string name = image->name != nullptr ? image->name : "";
+  XFree(image);
+  return name;
+}
+
+bool X11Probe::CursorIsBlank() const {
+  XFixesCursorImage* image = XFixesGetCursorImage(display_);
+  if (image == nullptr) return false;
+  bool blank = true;
+  // Pixels are ARGB in longs.
+  for (std::size_t i = 0; blank && i < static_cast<std::size_t>(image->width) * image->height; ++i) {
+    blank = (image->pixels[i] & 0xFF000000u) == 0;
+  }
+  XFree(image);
+  return blank;
 }
 
 unsigned long X11Probe::CreateClickCatcher(const ScreenRect& bounds, std::uint32_t rgb) {

@@ -1,12 +1,14 @@
-// What another X client sees of the display: windows by title, their
-// geometry and properties, the pixels on screen. Also plays the part of a
-// window manager asking a window to close.
+// What another X client sees of the display: windows by title or place,
+// their geometry and properties, the input focus, the pixels on screen and
+// the pointer's cursor. Also plays the part of a window manager asking a
+// window to close.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "display/display.h"
 
@@ -29,7 +31,11 @@ class X11Probe {
   unsigned long FindWindow(const std::string& title) const;
   // Outer bounds on the screen.
   std::optional<ScreenRect> Geometry(unsigned long window) const;
+  // The topmost mapped top-level window with exactly these bounds, or 0.
+  unsigned long FindWindowAt(const ScreenRect& bounds) const;
   bool IsShown(unsigned long window) const;
+  // The X input focus, or 0 for none.
+  unsigned long FocusedWindow() const;
   unsigned long TransientFor(unsigned long window) const;
   std::optional<std::uint32_t> CardinalProperty(unsigned long window, const char* name) const;
 
@@ -39,6 +45,15 @@ class X11Probe {
 
   // 0xRRGGBB of a screen pixel.
   std::uint32_t PixelAt(int x, int y) const;
+  // 0xRRGGBB of the screen pixels in `area`, top row first; empty when the
+  // area is not on the screen.
+  std::vector<std::uint32_t> PixelsIn(const ScreenRect& area) const;
+
+  // The name of the cursor the pointer shows now ("default", "pointer",
+  // "ew-resize", ...: the theme's name; empty for an unnamed cursor).
+  std::string CursorName() const;
+  // Whether the pointer's cursor shows no pixel at all.
+  bool CursorIsBlank() const;
 
   // A plain window of this client in `rgb`, mapped now (so below the
   // windows mapped later), that counts the clicks it receives: what a

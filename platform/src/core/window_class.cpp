@@ -1,5 +1,6 @@
 #include "core/window_class.h"
 
+#include "comctl/common_control_classes.h"
 #include "win32/kernel.h"
 
 namespace plat {
@@ -18,7 +19,15 @@ bool EqualClassNames(const std::u16string& a, const std::u16string& b) {
   return true;
 }
 
-std::shared_ptr<WindowClass> ClassRegistry::Find(LPCWSTR name) const {
+std::shared_ptr<WindowClass> ClassRegistry::Find(LPCWSTR name) {
+  if (std::shared_ptr<WindowClass> found = FindRegistered(name)) return found;
+  WNDCLASSEXW common_control{};
+  DWORD error = ERROR_SUCCESS;
+  if (!DescribeCommonControlClass(name, &common_control) || !Register(common_control, &error)) return nullptr;
+  return FindRegistered(name);
+}
+
+std::shared_ptr<WindowClass> ClassRegistry::FindRegistered(LPCWSTR name) const {
   if (!name) return nullptr;
   if (IS_INTRESOURCE(name)) {
     const ATOM atom = static_cast<ATOM>(reinterpret_cast<ULONG_PTR>(name));
@@ -40,7 +49,7 @@ ATOM ClassRegistry::Register(const WNDCLASSEXW& description, DWORD* error) {
     *error = ERROR_INVALID_PARAMETER;
     return 0;
   }
-  if (Find(description.lpszClassName)) {
+  if (FindRegistered(description.lpszClassName)) {
     *error = ERROR_CLASS_ALREADY_EXISTS;
     return 0;
   }

@@ -30,13 +30,16 @@ struct WindowClass {
 // Module instances are not told apart: the process has one module.
 class ClassRegistry {
  public:
-  // `name` may be an atom (MAKEINTATOM).
-  std::shared_ptr<WindowClass> Find(LPCWSTR name) const;
+  // `name` may be an atom (MAKEINTATOM). A common control class is
+  // registered the first time it is looked for.
+  std::shared_ptr<WindowClass> Find(LPCWSTR name);
   // Answers the atom, or 0 with *error set.
   ATOM Register(const WNDCLASSEXW& description, DWORD* error);
   void Clear();
 
  private:
+  std::shared_ptr<WindowClass> FindRegistered(LPCWSTR name) const;
+
   std::vector<std::shared_ptr<WindowClass>> classes_;
   ATOM next_atom_ = 0xC000;
 };

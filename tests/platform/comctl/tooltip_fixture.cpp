@@ -1,0 +1,176 @@
+#include "tests/platform/comctl/tooltip_fixture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tooltip_test {
+
+namespace {
+
+constexpr const WCHAR* kOwnerClass = u"TooltipTestOwner";
+
+std::vector<std::pair<HWND, OwnerMessage>>& OwnerLog() {
+  static std::vector<std::pair<HWND, OwnerMessage>> log;
+  return log;
+}
+
+std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>& OwnerHandler() {
+  static std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)> handler;
+  return handler;
+}
+
+LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  OwnerLog().push_back({hwnd, OwnerMessage{message, wparam, lparam}});
+  if (OwnerHandler()) {
+    if (std::optional<LRESULT> answer = OwnerHandler()(hwnd, message, wparam, lparam)) return *answer;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+LONG Normalised(int value, int extent) {
+  return static_cast<LONG>(std::lround(value * 65535.0 / (extent - 1)));
+}
+
+void SendOne(INPUT input) { ASSERT_EQ(SendInput(1, &input, sizeof(INPUT)), 1u); }
+
+}  // namespace
+
+void TooltipTest::SetUp() {
+  plat::InstallHeadlessDisplayForTest();
+  OwnerLog().clear();
+  OwnerHandler() = nullptr;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.lpfnWndProc = OwnerProc;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  wc.lpszClassName = kOwnerClass;
+  ASSERT_NE(RegisterClassExW(&wc), 0);
+  owner_ = CreateWindowExW(0, kOwnerClass, u"owner", WS_POPUP | WS_VISIBLE, kOwnerRect.left, kOwnerRect.top,
+                           kOwnerRect.right - kOwnerRect.left, kOwnerRect.bottom - kOwnerRect.top, nullptr, nullptr,
+                           nullptr, nullptr);
+  ASSERT_NE(owner_, nullptr);
+  Pump();
+}
+
+void TooltipTest::TearDown() {
+  OwnerHandler() = nullptr;
+  plat::ResetWindowSystemForTest();
+  OwnerLog().clear();
+}
+
+HWND TooltipTest::CreateTip(DWORD style) {
+  tip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                         CW_USEDEFAULT, owner_, nullptr, nullptr, nullptr);
+  return tip_;
+}
+
+TOOLINFOW TooltipTest::ToolRecord(const WCHAR* text, const RECT& rect) const {
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof(tool);
+  tool.uFlags = TTF_IDISHWND;
+  tool.hwnd = owner_;
+  tool.uId = reinterpret_cast<UINT_PTR>(owner_);
+  tool.rect = rect;
+  tool.lpszText = const_cast<LPWSTR>(text);
+  return tool;
+}
+
+LRESULT TooltipTest::SendTip(UINT message, WPARAM wparam, LPARAM lparam) const {
+  return SendMessageW(tip_, message, wparam, lparam);
+}
+
+bool TooltipTest::AddTool(const WCHAR* text) {
+  TOOLINFOW tool = ToolRecord(text);
+  return SendTip(TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != FALSE;
+}
+
+void TooltipTest::SetToolText(const WCHAR* text) {
+  TOOLINFOW tool = ToolRecord(text);
+  SendTip(TTM_SETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TooltipTest::Track(bool active) {
+  TOOLINFOW tool = ToolRecord(nullptr);
+  SendTip(TTM_TRACKACTIVATE, active ? TRUE : FALSE, reinterpret_cast<LPARAM>(&tool));
+}
+
+std::u16string TooltipTest::ToolText() const {
+  WCHAR buffer[256] = {u'?'};
+  TOOLINFOW tool = ToolRecord(buffer);
+  SendTip(TTM_GETTEXTW, std::size(buffer), reinterpret_cast<LPARAM>(&tool));
+  return buffer;
+}
+
+RECT TooltipTest::TipRect() const {
+  RECT rect{};
+  GetWindowRect(tip_, &rect);
+  return rect;
+}
+
+void TooltipTest::Pump() {
+  MSG msg;
+  for (int guard = 0; guard < 100000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+}
+
+void TooltipTest::MoveMouse(int x, int y) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = Normalised(x, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = Normalised(y, GetSystemMetrics(SM_CYSCREEN));
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendOne(input);
+}
+
+void TooltipTest::Button(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  SendOne(input);
+}
+
+std::vector<OwnerMessage> TooltipTest::OwnerMessages(UINT message) const {
+  std::vector<OwnerMessage> found;
+  for (const auto& [hwnd, logged] : OwnerLog()) {
+    if (hwnd == owner_ && logged.message == message) found.push_back(logged);
+  }
+  return found;
+}
+
+void TooltipTest::SetOwnerHandler(std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)> handler) {
+  OwnerHandler() = std::move(handler);
+}
+
+int LineHeight() {
+  HDC dc = CreateCompatibleDC(nullptr);
+  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  DeleteDC(dc);
+  return metrics.tmHeight;
+}
+
+SIZE TextSize(std::u16string_view text) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  SIZE size{0, 0};
+  int lines = 0;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(u"\r\n", start);
+    const std::u16string_view line = text.substr(start, end == std::u16string_view::npos ? end : end - start);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, line.data(), static_cast<int>(line.size()), &extent);
+    size.cx = std::max(size.cx, extent.cx);
+    ++lines;
+    if (end == std::u16string_view::npos) break;
+    start = end + 2;
+  }
+  DeleteDC(dc);
+  size.cy = lines * LineHeight();
+  return size;
+}
+
+}  // namespace tooltip_test

@@ -1,0 +1,72 @@
+// A headless window system with an owner window shaped like a skinned
+// window's, and a tooltip created and driven the way its window manager
+// does: one tool named by the owner's handle, tracking on hover.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win32/test_hooks.h"
+#include "win32/win32.h"
+
+namespace tooltip_test {
+
+// The tip's border (1) and padding (4 across, 2 down) on both sides.
+inline constexpr int kChromeX = 2 * (1 + 4);
+inline constexpr int kChromeY = 2 * (1 + 2);
+inline constexpr RECT kOwnerRect{100, 100, 700, 500};
+// The headless screen: 1920 x 1080 with a task bar below 1040.
+inline constexpr RECT kWorkArea{0, 0, 1920, 1040};
+inline constexpr DWORD kManagerTipStyle = WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX;
+
+struct OwnerMessage {
+  UINT message;
+  WPARAM wparam;
+  LPARAM lparam;
+};
+
+class TooltipTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A tooltip as the window manager creates it: pop-up, default place and
+  // size, owned by the owner window.
+  HWND CreateTip(DWORD style = kManagerTipStyle);
+  // The manager's record: the tool is the owner window itself.
+  TOOLINFOW ToolRecord(const WCHAR* text, const RECT& rect = RECT{0, 0, 100, 30}) const;
+  LRESULT SendTip(UINT message, WPARAM wparam = 0, LPARAM lparam = 0) const;
+  bool AddTool(const WCHAR* text);
+  void SetToolText(const WCHAR* text);
+  void Track(bool active);
+  std::u16string ToolText() const;
+
+  RECT TipRect() const;
+  bool TipShown() const { return IsWindowVisible(tip_) != FALSE; }
+
+  // Retrieves and dispatches until nothing waits.
+  static void Pump();
+  // Pointer input through SendInput, at screen positions.
+  static void MoveMouse(int x, int y);
+  static void Button(DWORD flags);
+
+  // What the owner's procedure saw.
+  std::vector<OwnerMessage> OwnerMessages(UINT message) const;
+  // Answers owner messages before DefWindowProcW when it returns a value.
+  static void SetOwnerHandler(std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)> handler);
+
+  HWND owner_ = nullptr;
+  HWND tip_ = nullptr;
+};
+
+// The text's size in DEFAULT_GUI_FONT, one line per "\r\n" piece, from
+// GetTextExtentPoint32W and the font's line height.
+SIZE TextSize(std::u16string_view text);
+int LineHeight();
+
+}  // namespace tooltip_test
