@@ -19,6 +19,7 @@
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
 #include "ui/core/UIStringMap.h"
+#include "ui/core/WindowManagerTypes.h"
 #include "win32/gdi.h"
 #include "win32/types.h"
 #include "win32/user.h"
@@ -28,29 +29,6 @@ namespace SkinUI {
 class CControlUI;
 class SkinArchive;
 struct SkinImage;
-
-// A control factory of the skin builder: a new control for an element name,
-// or null for names it does not know.
-using ControlFactoryFunction = CControlUI* (*)(LPCWSTR element_name);
-
-// Colour adjustment shared by every control.
-struct TColorAdjustment {
-  WORD hue;
-  WORD saturation;
-  WORD lightness;
-};
-
-// The skin archive name that means "the archive lies in memory".
-inline constexpr WCHAR kMemorySkinArchiveName[] = u"membuffer";
-
-// The skin's "roundcorner" integers, called c1 to c4 in written order, in
-// the order the window base reads them.
-struct TCornerRounding {
-  LONG c3;
-  LONG c1;
-  LONG c2;
-  LONG c4;
-};
 
 class CWindowManagerUI {
  public:
