@@ -2,11 +2,14 @@
 // the control only stores.
 #include "ui/control/Control.h"
 
+#include <new>
+
+#include "ui/core/UIImage.h"
 #include "ui/render/GifHandler.h"
 
 namespace SkinUI {
 
-CControlUI::CControlUI() = default;
+CControlUI::CControlUI() : snapshot_(new (std::nothrow) CUIImage()) {}
 
 CControlUI::~CControlUI() {
   snapshot_.reset();

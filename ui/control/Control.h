@@ -175,7 +175,7 @@ class CControlUI {
   // Called by containers after their children, and by the manager for its
   // overlay painters.
   /* 81 */ virtual void PaintOverlay(HDC dc, const RECT& paint);
-  // Paints the control into the snapshot bitmap.
+  // Paints the control into the snapshot bitmap, as large as the control.
   /* 82 */ virtual void CaptureSnapshot();
 
   // ---- Repaint and layout requests ------------------------------------------
@@ -243,7 +243,7 @@ class CControlUI {
 
   // The part of the position the current Paint draws.
   const CUIRect& PaintRect() const { return paint_rect_; }
-  // Empty until CaptureSnapshot; owned by the control.
+  // Without a bitmap until CaptureSnapshot; owned by the control.
   CUIImage* Snapshot() const { return snapshot_.get(); }
 
   // ---- Delegate lists -----------------------------------------------------------
@@ -321,10 +321,7 @@ class CControlUI {
   bool shape_hit_test_ = false;
   bool shape_stale_ = false;
   HRGN shape_region_ = nullptr;  // owned
-  struct SnapshotDeleter {
-    void operator()(CUIImage* image) const;
-  };
-  std::unique_ptr<CUIImage, SnapshotDeleter> snapshot_;
+  std::unique_ptr<CUIImage> snapshot_;
 
  private:
   // Stops the frame timer and drops the animation, keeping nothing of it.

@@ -5,12 +5,10 @@
 
 namespace SkinUI {
 
-void CControlUI::CaptureSnapshot() {}
 void CControlUI::SetVirtualWindowName(LPCWSTR name) { virtual_window_name_ = name; }
 CUIString CControlUI::GetVirtualWindowName() const {
   if (!virtual_window_name_.IsEmpty()) return virtual_window_name_;
   return parent_ != nullptr ? parent_->GetVirtualWindowName() : CUIString();
 }
-void CControlUI::SnapshotDeleter::operator()(CUIImage* /*image*/) const {}
 
 }  // namespace SkinUI
