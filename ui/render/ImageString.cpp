@@ -35,8 +35,8 @@ std::uint64_t ReadMagnitude(LPCWSTR text, int base, std::uint64_t limit, bool* n
   }
   std::uint64_t value = 0;
   for (int digit; (digit = DigitValue(*p, base)) >= 0; ++p) {
-    value = std::min<std::uint64_t>(value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit),
-                                    limit);
+    value =
+        std::min<std::uint64_t>(value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit), limit);
   }
   *end = p;
   return value;
@@ -60,7 +60,8 @@ LONG Moved(LONG base, LONG offset) {
 
 CUIRect DestInItem(const CUIRect& relative, const RECT& item) {
   return {Moved(item.left, relative.left), Moved(item.top, relative.top),
-          std::min(item.right, Moved(item.left, relative.right)), std::min(item.bottom, Moved(item.top, relative.bottom))};
+          std::min(item.right, Moved(item.left, relative.right)),
+          std::min(item.bottom, Moved(item.top, relative.bottom))};
 }
 
 }  // namespace

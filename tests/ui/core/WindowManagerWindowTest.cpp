@@ -75,14 +75,13 @@ TEST_P(OpacityTest, ClampsAndLayersOnlyValuesInRange) {
   DestroyWindow(window);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, OpacityTest,
-                         ::testing::Values(OpacityCase{"translucent", 128, 128, true, 128},
-                                           OpacityCase{"invisible", 0, 0, true, 0},
-                                           OpacityCase{"opaque", 255, 255, true, 255},
-                                           // Out of range: clamped, and the layering goes.
-                                           OpacityCase{"above_range", 300, 255, false, 255},
-                                           OpacityCase{"below_range", -20, 0, false, 255}),
-                         [](const ::testing::TestParamInfo<OpacityCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, OpacityTest,
+    ::testing::Values(OpacityCase{"translucent", 128, 128, true, 128}, OpacityCase{"invisible", 0, 0, true, 0},
+                      OpacityCase{"opaque", 255, 255, true, 255},
+                      // Out of range: clamped, and the layering goes.
+                      OpacityCase{"above_range", 300, 255, false, 255}, OpacityCase{"below_range", -20, 0, false, 255}),
+    [](const ::testing::TestParamInfo<OpacityCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WindowManagerWindowTest, OpacityWithoutAWindowIsOnlyStored) {
   CWindowManagerUI manager;

@@ -46,16 +46,16 @@ TEST_P(PremultiplyTest, ConvertsOnePixel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pixels, PremultiplyTest,
-    ::testing::Values(
-        PremultiplyCase{"opaque_copied", {0x12, 0x34, 0x56, 255}, 0, 0xFF123456, false},
-        // 200 * 128 / 255 = 100.39 and 255 * 128 / 255 = 128: rounding down.
-        PremultiplyCase{"half_transparent_scaled", {200, 255, 1, 128}, 0, 0x80648000, true},
-        PremultiplyCase{"transparent_cleared", {200, 100, 50, 0}, 0xFFFFFFFF, 0x00000000, true},
-        // The mask is compared with the premultiplied value, alpha included.
-        PremultiplyCase{"mask_hits_opaque", {255, 0, 255, 255}, 0xFFFF00FF, 0, true},
-        PremultiplyCase{"mask_misses_other_alpha", {255, 0, 255, 255}, 0x00FF00FF, 0xFFFF00FF, false},
-        PremultiplyCase{"mask_hits_premultiplied", {200, 255, 1, 128}, 0x80648000, 0, true},
-        PremultiplyCase{"mask_before_premultiplying_misses", {200, 255, 1, 128}, 0x80C8FF01, 0x80648000, true}),
+    ::testing::Values(PremultiplyCase{"opaque_copied", {0x12, 0x34, 0x56, 255}, 0, 0xFF123456, false},
+                      // 200 * 128 / 255 = 100.39 and 255 * 128 / 255 = 128: rounding down.
+                      PremultiplyCase{"half_transparent_scaled", {200, 255, 1, 128}, 0, 0x80648000, true},
+                      PremultiplyCase{"transparent_cleared", {200, 100, 50, 0}, 0xFFFFFFFF, 0x00000000, true},
+                      // The mask is compared with the premultiplied value, alpha included.
+                      PremultiplyCase{"mask_hits_opaque", {255, 0, 255, 255}, 0xFFFF00FF, 0, true},
+                      PremultiplyCase{"mask_misses_other_alpha", {255, 0, 255, 255}, 0x00FF00FF, 0xFFFF00FF, false},
+                      PremultiplyCase{"mask_hits_premultiplied", {200, 255, 1, 128}, 0x80648000, 0, true},
+                      PremultiplyCase{
+                          "mask_before_premultiplying_misses", {200, 255, 1, 128}, 0x80C8FF01, 0x80648000, true}),
     [](const ::testing::TestParamInfo<PremultiplyCase>& info) { return std::string(info.param.name); });
 
 TEST(PremultiplyTest, OneTranslucentPixelSetsTheFlagForTheWholeImage) {
@@ -69,8 +69,8 @@ TEST(PremultiplyTest, OneTranslucentPixelSetsTheFlagForTheWholeImage) {
 }
 
 TEST(DecodeImageFileTest, DecodesPngPixelsTopRowFirst) {
-  const std::vector<Rgba> pixels = {{1, 2, 3, 255}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 255},
-                                    {15, 16, 17, 18}, {19, 20, 21, 0}};
+  const std::vector<Rgba> pixels = {{1, 2, 3, 255},    {4, 5, 6, 7},     {8, 9, 10, 11},
+                                    {12, 13, 14, 255}, {15, 16, 17, 18}, {19, 20, 21, 0}};
   const Bytes png = image_test::EncodePng(3, 2, pixels);
   DecodedImage image;
   ASSERT_TRUE(DecodeImageFile(png.data(), png.size(), kMaxDecodedImageBytes, &image));
@@ -224,7 +224,8 @@ Bytes ProgressiveSkeleton(const Bytes& between) {
   const Bytes frame = {0xFF, 0xC2, 0x00, 0x0B, 8, 0x00, 0x08, 0x00, 0x08, 1, 1, 0x11, 0};
   const Bytes dc_scan = {0xFF, 0xDA, 0x00, 0x08, 1, 1, 0x00, 0, 0, 0x00, 0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD0, 0x56};
   const Bytes ac_scan = {0xFF, 0xDA, 0x00, 0x08, 1, 1, 0x00, 1, 63, 0x00, 0x78};
-  for (const Bytes* part : {&dc_table, &frame, &dc_scan, &between, &ac_scan}) jpeg.insert(jpeg.end(), part->begin(), part->end());
+  for (const Bytes* part : {&dc_table, &frame, &dc_scan, &between, &ac_scan})
+    jpeg.insert(jpeg.end(), part->begin(), part->end());
   jpeg.insert(jpeg.end(), {0xFF, 0xD9});
   return jpeg;
 }

@@ -28,11 +28,7 @@ constexpr std::uint32_t kGreen = 0x00FF00FF;
 constexpr std::uint32_t kBlue = 0x0000FFFF;
 
 TEST(GifAnimationTest, DecodesEveryFrameOnTheWholeCanvasWithItsDelay) {
-  Bytes gif = GifBuilder(4, 3)
-                  .SolidFrame(4, 3, 1, 0)
-                  .Frame(1, 1, 2, 1, {2, 3}, 25)
-                  .SolidFrame(4, 3, 3, 7)
-                  .Finish();
+  Bytes gif = GifBuilder(4, 3).SolidFrame(4, 3, 1, 0).Frame(1, 1, 2, 1, {2, 3}, 25).SolidFrame(4, 3, 3, 7).Finish();
   DecodedAnimation animation;
   ASSERT_TRUE(DecodeGifAnimation(gif.data(), gif.size(), kMaxDecodedImageBytes, &animation));
   ASSERT_EQ(animation.frame_count, 3);
@@ -124,11 +120,15 @@ std::vector<ScanCase> ScanCases() {
   const Bytes odd_control = {0x21, 0xF9, 5, 0, 0, 0, 0, 0};
   const Bytes comment = {0x21, 0xFE, 3, 'a', 'b', 'c', 0};
   std::vector<ScanCase> cases;
-  cases.push_back({"three_frames", GifBuilder(1, 1).RawBytes(one_frame).RawBytes(one_frame).RawBytes(one_frame).Finish(), 3});
-  cases.push_back({"comment_between", GifBuilder(1, 1).RawBytes(one_frame).RawBytes(comment).RawBytes(one_frame).Finish(), 2});
-  cases.push_back({"odd_control_length", GifBuilder(1, 1).RawBytes(odd_control).RawBytes(one_frame).RawBytes(one_frame).Finish(), 2});
+  cases.push_back(
+      {"three_frames", GifBuilder(1, 1).RawBytes(one_frame).RawBytes(one_frame).RawBytes(one_frame).Finish(), 3});
+  cases.push_back(
+      {"comment_between", GifBuilder(1, 1).RawBytes(one_frame).RawBytes(comment).RawBytes(one_frame).Finish(), 2});
+  cases.push_back({"odd_control_length",
+                   GifBuilder(1, 1).RawBytes(odd_control).RawBytes(one_frame).RawBytes(one_frame).Finish(), 2});
   cases.push_back({"no_trailer", GifBuilder(1, 1).RawBytes(one_frame).RawBytes(one_frame).Unfinished(), 2});
-  cases.push_back({"unknown_tag_stops", GifBuilder(1, 1).RawBytes(one_frame).RawBytes({0x99}).RawBytes(one_frame).Finish(), 1});
+  cases.push_back(
+      {"unknown_tag_stops", GifBuilder(1, 1).RawBytes(one_frame).RawBytes({0x99}).RawBytes(one_frame).Finish(), 1});
   return cases;
 }
 

@@ -25,7 +25,8 @@ using image_test::Rgba;
 // The bitmap's pixels, top row first, as 0xAARRGGBB.
 std::vector<std::uint32_t> PixelsOf(const SkinImage& image) {
   BITMAP description{};
-  if (GetObjectW(image.bitmap, sizeof description, &description) != sizeof description || description.bmBits == nullptr) {
+  if (GetObjectW(image.bitmap, sizeof description, &description) != sizeof description ||
+      description.bmBits == nullptr) {
     return {};
   }
   const auto* bits = static_cast<const std::uint32_t*>(description.bmBits);
@@ -44,8 +45,8 @@ class ImageLoadTest : public ::testing::Test {
 };
 
 TEST_F(ImageLoadTest, MakesATopDownPremultipliedSectionFromASkinFile) {
-  skin_.Write("title/bk.png", image_test::EncodePng(2, 2, {{255, 0, 0, 255}, {0, 255, 0, 255},
-                                                            {0, 0, 255, 255}, {200, 100, 50, 51}}));
+  skin_.Write("title/bk.png",
+              image_test::EncodePng(2, 2, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {200, 100, 50, 51}}));
   // Skins write names with back-slashes.
   std::unique_ptr<SkinImage> image = CSkinRenderer::LoadSkinImage(u"title\\bk.png", nullptr, 0);
   ASSERT_NE(image, nullptr);
@@ -70,7 +71,8 @@ TEST_F(ImageLoadTest, AnOpaqueImageHasNoAlphaUntilTheMaskHitsAPixel) {
 TEST_F(ImageLoadTest, FallsBackToTheNameAsAPathOfItsOwn) {
   image_test::TempFolder elsewhere;
   const std::string path = elsewhere.Write("loose.png", image_test::SolidPng(3, 1, {9, 9, 9, 255})).string();
-  std::unique_ptr<SkinImage> image = CSkinRenderer::LoadSkinImage(image_test::TempFolder::Widen(path).c_str(), nullptr, 0);
+  std::unique_ptr<SkinImage> image =
+      CSkinRenderer::LoadSkinImage(image_test::TempFolder::Widen(path).c_str(), nullptr, 0);
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->width, 3);
 }
