@@ -144,11 +144,11 @@ TEST_F(ImageStringPaintTest, RestypeBeginsAnImageButResDoesNot) {
 
 TEST_F(ImageStringPaintTest, EachImageIsDrawnWholeUnlessItsStringNamesASource) {
   BlendRecorder recorder;
-  EXPECT_TRUE(Paint(u"file='big.png' fade='300' file='small.png'"));
+  EXPECT_TRUE(Paint(u"file='small.png' fade='300' file='big.png'"));
   ASSERT_EQ(recorder.calls().size(), 2u);
-  EXPECT_EQ(Edges(recorder.calls()[0].source), (std::vector<LONG>{0, 0, 8, 6}));
-  // The second image's whole is its own size, not the first one's.
-  EXPECT_EQ(Edges(recorder.calls()[1].source), (std::vector<LONG>{0, 0, 4, 2}));
+  EXPECT_EQ(Edges(recorder.calls()[0].source), (std::vector<LONG>{0, 0, 4, 2}));
+  // The second image's whole is its own size, not the smaller first one's.
+  EXPECT_EQ(Edges(recorder.calls()[1].source), (std::vector<LONG>{0, 0, 8, 6}));
   EXPECT_EQ(recorder.calls()[1].blend.SourceConstantAlpha, 44);
 }
 
