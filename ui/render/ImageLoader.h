@@ -5,7 +5,9 @@
 //
 // Image bytes come from the skin and may be anything, so every decode first
 // reads the dimensions from the file's header and refuses an image whose
-// pixels would need more than a fixed budget, before stb allocates anything.
+// pixels would need more than a fixed budget, before stb allocates anything;
+// and files that would reach known faults of the stb_image we link are
+// refused before stb sees them.
 #pragma once
 
 #include <cstddef>
@@ -50,7 +52,9 @@ struct DecodedAnimation {
 };
 
 // Decodes a PNG, JPEG, BMP or GIF (its first frame). False for any other
-// bytes, for data stb cannot decode, and for images over `max_bytes`.
+// bytes, for files that the checks before stb refuse (ImageLoaderJpeg.h,
+// ImageLoaderChecks.h), for data stb cannot decode, and for images over
+// `max_bytes`.
 bool DecodeImageFile(const BYTE* bytes, std::size_t size, std::size_t max_bytes, DecodedImage* image);
 
 // Decodes every frame of a GIF. False for bytes that are not a GIF, for a
