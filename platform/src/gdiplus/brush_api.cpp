@@ -1,5 +1,5 @@
 // Solid and linear gradient brushes.
-#include <cmath>
+#include <cstdint>
 #include <new>
 
 #include "gdiplus/gdiplus_objects.h"
@@ -10,10 +10,17 @@ namespace {
 
 using Gdiplus::ARGB;
 
+// std::floor is a library call without SSE4.1; this runs for every pixel.
+inline double Floor(double value) {
+  const auto whole = static_cast<double>(static_cast<std::int64_t>(value));
+  return whole > value ? whole - 1 : whole;
+}
+
 class SolidFill final : public Gdiplus::GpSolidFill, public plat::BrushColour {
  public:
   explicit SolidFill(ARGB colour) : colour_(colour) {}
   ARGB ColourAt(double, double) const override { return colour_; }
+  bool VariesAlongX() const override { return false; }
 
  private:
   ARGB colour_;
@@ -26,27 +33,29 @@ class LineGradient final : public Gdiplus::GpLineGradient, public plat::BrushCol
         from_y_(from.Y),
         dx_(static_cast<double>(to.X) - from.X),
         dy_(static_cast<double>(to.Y) - from.Y),
-        length_squared_(dx_ * dx_ + dy_ * dy_),
+        inverse_length_squared_(1 / (dx_ * dx_ + dy_ * dy_)),
         from_colour_(from_colour),
         to_colour_(to_colour),
         flip_(wrap == Gdiplus::WrapModeTileFlipX || wrap == Gdiplus::WrapModeTileFlipXY) {}
 
+  bool VariesAlongX() const override { return dx_ != 0; }
+
   ARGB ColourAt(double x, double y) const override {
     // How far along from the first point to the second the point lies.
-    double t = ((x - from_x_) * dx_ + (y - from_y_) * dy_) / length_squared_;
+    double t = ((x - from_x_) * dx_ + (y - from_y_) * dy_) * inverse_length_squared_;
     if (flip_) {
-      t -= 2 * std::floor(t / 2);
+      t -= 2 * Floor(t / 2);
       if (t > 1) t = 2 - t;
     } else {
-      t -= std::floor(t);
+      t -= Floor(t);
     }
-    ARGB colour = 0;
-    for (int shift = 0; shift <= 24; shift += 8) {
-      const double from = (from_colour_ >> shift) & 0xFF;
-      const double to = (to_colour_ >> shift) & 0xFF;
-      colour |= static_cast<ARGB>(std::lround(from + (to - from) * t)) << shift;
-    }
-    return colour;
+    // Two channels at a time, weights out of 256.
+    const auto weight = static_cast<std::uint32_t>(t * 256 + 0.5);
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t even = ((from_colour_ & 0x00FF00FF) * keep + (to_colour_ & 0x00FF00FF) * weight + 0x00800080) >> 8;
+    const std::uint32_t odd =
+        (((from_colour_ >> 8) & 0x00FF00FF) * keep + ((to_colour_ >> 8) & 0x00FF00FF) * weight + 0x00800080) >> 8;
+    return (even & 0x00FF00FF) | ((odd & 0x00FF00FF) << 8);
   }
 
  private:
@@ -54,7 +63,7 @@ class LineGradient final : public Gdiplus::GpLineGradient, public plat::BrushCol
   double from_y_;
   double dx_;
   double dy_;
-  double length_squared_;
+  double inverse_length_squared_;
   ARGB from_colour_;
   ARGB to_colour_;
   bool flip_;

@@ -1,5 +1,6 @@
 // GdipDrawString: a string laid out in a rectangle, filled with a brush.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -21,35 +22,49 @@ namespace Gdiplus {
 namespace {
 
 using plat::Divide255;
+using plat::Divide255Pair;
 
-// Source over with the brush's colour at the pixel's centre.
-struct BrushBlend {
-  const plat::BrushColour* brush;
-  double world_dx;  // graphics coordinates = surface coordinates + these
-  double world_dy;
-  bool single_bit;
+// Source over with the brush's colour at the pixel's centre. Keeps the
+// last colour, since neighbouring pixels mostly share it.
+class BrushBlend {
+ public:
+  BrushBlend(const plat::BrushColour* brush, double world_dx, double world_dy, bool single_bit)
+      : brush_(brush), world_dx_(world_dx), world_dy_(world_dy), single_bit_(single_bit),
+        by_row_(!brush->VariesAlongX()) {}
 
-  void operator()(std::uint32_t* pixel, std::uint32_t coverage, int x, int y) const {
-    if (single_bit) {
+  void operator()(std::uint32_t* pixel, std::uint32_t coverage, int x, int y) {
+    if (single_bit_) {
       if (coverage < 128) return;
       coverage = 255;
     }
-    const ARGB colour = brush->ColourAt(x + world_dx + 0.5, y + world_dy + 0.5);
-    const std::uint32_t alpha = Divide255(coverage * (colour >> 24));
+    if (!by_row_ || y != row_) {
+      colour_ = brush_->ColourAt(x + world_dx_ + 0.5, y + world_dy_ + 0.5);
+      row_ = y;
+    }
+    const std::uint32_t alpha = Divide255(coverage * (colour_ >> 24));
     if (alpha == 0) return;
     const std::uint32_t old = *pixel;
     const std::uint32_t old_alpha = old >> 24;
     // A GDI call painted it: opaque, and it stays a GDI pixel.
     const bool gdi_pixel = old_alpha == 0 && (old & 0x00FFFFFF) != 0;
     const std::uint32_t inverse = 255 - alpha;
-    std::uint32_t result = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-      const std::uint32_t source = Divide255(((colour >> shift) & 0xFF) * alpha);
-      result |= std::min<std::uint32_t>(255, source + Divide255(((old >> shift) & 0xFF) * inverse)) << shift;
-    }
-    if (!gdi_pixel) result |= std::min<std::uint32_t>(255, alpha + Divide255(old_alpha * inverse)) << 24;
-    *pixel = result;
+    // Premultiplied source: red and blue, then alpha (as 255) and green.
+    const std::uint32_t source_rb = Divide255Pair((colour_ & 0x00FF00FF) * alpha);
+    const std::uint32_t source_ag = Divide255Pair((0x00FF0000 | ((colour_ >> 8) & 0xFF)) * alpha);
+    const std::uint32_t rb = source_rb + Divide255Pair((old & 0x00FF00FF) * inverse);
+    std::uint32_t ag = source_ag + Divide255Pair(((old >> 8) & 0x00FF00FF) * inverse);
+    if (gdi_pixel) ag &= 0x0000FFFF;
+    *pixel = (rb & 0x00FF00FF) | ((ag & 0x00FF00FF) << 8);
   }
+
+ private:
+  const plat::BrushColour* brush_;
+  double world_dx_;  // graphics coordinates = surface coordinates + these
+  double world_dy_;
+  bool single_bit_;
+  bool by_row_;
+  int row_ = INT_MIN;
+  ARGB colour_ = 0;
 };
 
 int Floor(double value) { return plat::ClampCoord(static_cast<std::int64_t>(std::floor(value))); }
@@ -113,9 +128,9 @@ Status GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, con
 
   // Surface coordinates of the graphics' origin.
   const plat::Box origin = dc->LogicalToSurface(plat::Box{});
-  const BrushBlend blend{colour, -static_cast<double>(origin.left), -static_cast<double>(origin.top),
-                         graphics->hint == TextRenderingHintSingleBitPerPixelGridFit ||
-                             graphics->hint == TextRenderingHintSingleBitPerPixel};
+  BrushBlend blend(colour, -static_cast<double>(origin.left), -static_cast<double>(origin.top),
+                   graphics->hint == TextRenderingHintSingleBitPerPixelGridFit ||
+                       graphics->hint == TextRenderingHintSingleBitPerPixel);
   const bool underline = font->logical.lfUnderline != 0;
   const bool strikeout = font->logical.lfStrikeOut != 0;
   plat::Box changed;

@@ -15,6 +15,8 @@ class BrushColour {
   virtual ~BrushColour() = default;
   // ARGB at the point (x, y) of the graphics' coordinates.
   virtual Gdiplus::ARGB ColourAt(double x, double y) const = 0;
+  // False when the colour changes with y alone, so a row has one colour.
+  virtual bool VariesAlongX() const = 0;
 };
 
 // The colour source of a brush handle; null for a brush this API did not

@@ -22,12 +22,10 @@ struct TextColourBlend {
     }
     const std::uint32_t inverse = 255 - coverage;
     const std::uint32_t old = *pixel;
-    std::uint32_t result = 0;
-    for (int shift = 0; shift <= 16; shift += 8) {
-      const std::uint32_t mixed = ((colour >> shift) & 0xFF) * coverage + ((old >> shift) & 0xFF) * inverse;
-      result |= Divide255(mixed) << shift;
-    }
-    *pixel = result;
+    // Red and blue together, then green.
+    const std::uint32_t rb = Divide255Pair((colour & 0x00FF00FF) * coverage + (old & 0x00FF00FF) * inverse);
+    const std::uint32_t g = Divide255(((colour >> 8) & 0xFF) * coverage + ((old >> 8) & 0xFF) * inverse);
+    *pixel = rb | (g << 8);
   }
 };
 
