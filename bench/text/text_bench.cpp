@@ -77,8 +77,7 @@ void BM_GetTextExtentMixedLine(benchmark::State& state) {
   SIZE size{};
   GetTextExtentPoint32W(target.dc(), kLine.c_str(), static_cast<int>(kLine.size()), &size);  // warm
   for (auto _ : state) {
-    benchmark::DoNotOptimize(
-        GetTextExtentPoint32W(target.dc(), kLine.c_str(), static_cast<int>(kLine.size()), &size));
+    benchmark::DoNotOptimize(GetTextExtentPoint32W(target.dc(), kLine.c_str(), static_cast<int>(kLine.size()), &size));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kLine.size()));
 }

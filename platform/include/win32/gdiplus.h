@@ -171,7 +171,7 @@ Status GdipDeleteBrush(GpBrush* brush);
 // Draws `length` code units of `string` (-1: up to the terminator) in the
 // layout rectangle; a null format means near alignment in both directions
 // with wrapping and clipping.
-Status GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font,
-                      const GpRectF* layout, const GpStringFormat* format, const GpBrush* brush);
+Status GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font, const GpRectF* layout,
+                      const GpStringFormat* format, const GpBrush* brush);
 
 }  // namespace Gdiplus

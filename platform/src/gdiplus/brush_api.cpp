@@ -52,7 +52,8 @@ class LineGradient final : public Gdiplus::GpLineGradient, public plat::BrushCol
     // Two channels at a time, weights out of 256.
     const auto weight = static_cast<std::uint32_t>(t * 256 + 0.5);
     const std::uint32_t keep = 256 - weight;
-    const std::uint32_t even = ((from_colour_ & 0x00FF00FF) * keep + (to_colour_ & 0x00FF00FF) * weight + 0x00800080) >> 8;
+    const std::uint32_t even =
+        ((from_colour_ & 0x00FF00FF) * keep + (to_colour_ & 0x00FF00FF) * weight + 0x00800080) >> 8;
     const std::uint32_t odd =
         (((from_colour_ >> 8) & 0x00FF00FF) * keep + ((to_colour_ >> 8) & 0x00FF00FF) * weight + 0x00800080) >> 8;
     return (even & 0x00FF00FF) | ((odd & 0x00FF00FF) << 8);

@@ -29,7 +29,10 @@ using plat::Divide255Pair;
 class BrushBlend {
  public:
   BrushBlend(const plat::BrushColour* brush, double world_dx, double world_dy, bool single_bit)
-      : brush_(brush), world_dx_(world_dx), world_dy_(world_dy), single_bit_(single_bit),
+      : brush_(brush),
+        world_dx_(world_dx),
+        world_dy_(world_dy),
+        single_bit_(single_bit),
         by_row_(!brush->VariesAlongX()) {}
 
   void operator()(std::uint32_t* pixel, std::uint32_t coverage, int x, int y) {
@@ -86,8 +89,8 @@ bool Finite(const GpRectF& rect) {
 
 }  // namespace
 
-Status GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font,
-                      const GpRectF* layout, const GpStringFormat* format, const GpBrush* brush) {
+Status GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font, const GpRectF* layout,
+                      const GpStringFormat* format, const GpBrush* brush) {
   const plat::BrushColour* colour = plat::ColourOf(brush);
   if (graphics == nullptr || string == nullptr || font == nullptr || layout == nullptr || colour == nullptr ||
       length < -1 || !Finite(*layout)) {
@@ -145,10 +148,12 @@ Status GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, con
     run.pen_x = cell_left;
     run.baseline_y = plat::ClampCoord(std::int64_t{cell_top} + metrics.tmAscent);
     changed = changed.Union(plat::PaintGlyphRun(*surface, clip, realized, run, blend));
-    for (const auto& [wanted, bar] : {std::pair{underline, realized.underline()}, std::pair{strikeout, realized.strikeout()}}) {
+    for (const auto& [wanted, bar] :
+         {std::pair{underline, realized.underline()}, std::pair{strikeout, realized.strikeout()}}) {
       if (!wanted) continue;
-      const plat::Box box = plat::MakeBox(cell_left, std::int64_t{cell_top} + bar.top, std::int64_t{cell_left} + line.width,
-                                          std::int64_t{cell_top} + bar.top + bar.thickness);
+      const plat::Box box =
+          plat::MakeBox(cell_left, std::int64_t{cell_top} + bar.top, std::int64_t{cell_left} + line.width,
+                        std::int64_t{cell_top} + bar.top + bar.thickness);
       changed = changed.Union(plat::PaintBar(*surface, clip, box, blend));
     }
   }

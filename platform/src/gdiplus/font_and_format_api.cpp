@@ -1,8 +1,8 @@
 // Fonts from logical font records, and string formats.
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <new>
+#include <string>
 
 #include "gdi/device_context.h"
 #include "gdiplus/gdiplus_objects.h"
@@ -31,7 +31,8 @@ LOGFONTW WideRecord(const LOGFONTA& narrow) {
   wide.lfClipPrecision = narrow.lfClipPrecision;
   wide.lfQuality = narrow.lfQuality;
   wide.lfPitchAndFamily = narrow.lfPitchAndFamily;
-  const std::u16string face = plat::Utf8ToUtf16String(std::string_view(narrow.lfFaceName, strnlen(narrow.lfFaceName, LF_FACESIZE)));
+  const std::u16string face =
+      plat::Utf8ToUtf16String(std::string_view(narrow.lfFaceName, strnlen(narrow.lfFaceName, LF_FACESIZE)));
   std::memcpy(wide.lfFaceName, face.data(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1) * sizeof(WCHAR));
   return wide;
 }

@@ -76,7 +76,8 @@ int DrawTextW(HDC hdc, LPCWSTR text, int count, LPRECT rect, UINT format) {
   rules.wrap = wrap;
   rules.max_width = rect_width;
   std::vector<DrawnLine> lines;
-  for (const plat::LaidLine& laid : plat::LayOutLines(chars, advances, rules)) lines.push_back({laid, false, laid.width});
+  for (const plat::LaidLine& laid : plat::LayOutLines(chars, advances, rules))
+    lines.push_back({laid, false, laid.width});
 
   const int ellipsis_width = 3 * realized.Advance(U'.');
   // Wrapped edit-control text shows whole lines only.

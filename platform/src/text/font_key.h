@@ -16,7 +16,7 @@ constexpr int kMaxFontPixels = 1024;
 constexpr int kDefaultCharacterHeight = 12;
 
 struct FontKey {
-  std::u16string face;  // up to the terminator or 32 units
+  std::u16string face;                    // up to the terminator or 32 units
   int height = -kDefaultCharacterHeight;  // lfHeight within +-kMaxFontPixels, never 0
   int weight = FW_NORMAL;                 // 1 to 1000
   bool italic = false;

@@ -80,7 +80,8 @@ template <class Blend>
 Box PaintBar(const Surface& surface, const PixelRegion& clip, const Box& bar, Blend&& blend) {
   const Box changed = bar.Intersect(clip.Extents());
   if (changed.IsEmpty()) return changed;
-  BlendClipped(surface, clip, bar, [](int, int) { return std::uint32_t{255}; }, blend);
+  BlendClipped(
+      surface, clip, bar, [](int, int) { return std::uint32_t{255}; }, blend);
   return changed;
 }
 

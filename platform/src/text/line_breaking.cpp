@@ -24,7 +24,8 @@ constexpr std::u32string_view kOpening = U"（［｛〔〈《「『【〘〖〝�
 
 int Sum(std::span<const int> advances, std::size_t begin, std::size_t end) {
   std::int64_t sum = 0;
-  for (std::size_t i = begin; i < end; ++i) sum = std::clamp<std::int64_t>(sum + advances[i], -kCoordLimit, kCoordLimit);
+  for (std::size_t i = begin; i < end; ++i)
+    sum = std::clamp<std::int64_t>(sum + advances[i], -kCoordLimit, kCoordLimit);
   return static_cast<int>(sum);
 }
 

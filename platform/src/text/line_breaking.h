@@ -37,7 +37,6 @@ std::vector<LaidLine> LayOutLines(std::span<const char32_t> chars, std::span<con
 
 // How many characters of `line`, from its beginning, fit in `max_width`
 // with `ellipsis_width` more after them (0 when none do).
-std::size_t CharsBeforeEllipsis(std::span<const int> advances, const LaidLine& line, int max_width,
-                                int ellipsis_width);
+std::size_t CharsBeforeEllipsis(std::span<const int> advances, const LaidLine& line, int max_width, int ellipsis_width);
 
 }  // namespace plat

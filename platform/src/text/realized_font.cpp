@@ -120,7 +120,8 @@ void RealizedFont::ComputeMetrics() {
   t.tmExternalLeading = Round(m.line_gap);
   // A character taken from another face may be as wide as an em (Chinese
   // characters are): the maximum must bound those too.
-  t.tmMaxCharWidth = std::max(static_cast<int>(std::ceil(m.max_advance - 1e-6)), Round(em_pixels_) + bold_.bold_advance);
+  t.tmMaxCharWidth =
+      std::max(static_cast<int>(std::ceil(m.max_advance - 1e-6)), Round(em_pixels_) + bold_.bold_advance);
   t.tmAveCharWidth = Round(m.average_width);
   if (t.tmAveCharWidth <= 0) t.tmAveCharWidth = std::max(1, Advance(U'x'));
   t.tmMaxCharWidth = std::max(t.tmMaxCharWidth, t.tmAveCharWidth);

@@ -162,7 +162,7 @@ bool ScaledFace::Render(unsigned glyph, GlyphImage* image) const {
   if (slot->bitmap.width == 0 || slot->bitmap.rows == 0) return true;
   image->left = slot->bitmap_left;
   image->top = slot->bitmap_top;
-    // Rendering turned outlines into bitmaps; the face's own bitmaps are
+  // Rendering turned outlines into bitmaps; the face's own bitmaps are
   // emboldened now, by whole pixels.
   return CopyCoverage(slot->bitmap, embedded_bitmap ? synthesis_.bold_advance : 0, image);
 }

@@ -2,12 +2,12 @@
 // brush colours it, alpha, clipping, wrapping, the hint, and bad input.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <ostream>
+#include <string>
 
 #include "gdiplus_test_support.h"
 #include "tests/platform/text/text_test_support.h"
@@ -64,15 +64,14 @@ TEST_P(DrawStringAlignTest, AlignsTheTextInTheLayoutRectangle) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Alignments, DrawStringAlignTest,
-    ::testing::Values(AlignCase{"NearNear", StringAlignmentNear, StringAlignmentNear},
-                      AlignCase{"CenterCenter", StringAlignmentCenter, StringAlignmentCenter},
-                      AlignCase{"FarFar", StringAlignmentFar, StringAlignmentFar},
-                      AlignCase{"NearCenter", StringAlignmentNear, StringAlignmentCenter},
-                      AlignCase{"FarNear", StringAlignmentFar, StringAlignmentNear},
-                      AlignCase{"CenterFar", StringAlignmentCenter, StringAlignmentFar}),
-    [](const ::testing::TestParamInfo<AlignCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Alignments, DrawStringAlignTest,
+                         ::testing::Values(AlignCase{"NearNear", StringAlignmentNear, StringAlignmentNear},
+                                           AlignCase{"CenterCenter", StringAlignmentCenter, StringAlignmentCenter},
+                                           AlignCase{"FarFar", StringAlignmentFar, StringAlignmentFar},
+                                           AlignCase{"NearCenter", StringAlignmentNear, StringAlignmentCenter},
+                                           AlignCase{"FarNear", StringAlignmentFar, StringAlignmentNear},
+                                           AlignCase{"CenterFar", StringAlignmentCenter, StringAlignmentFar}),
+                         [](const ::testing::TestParamInfo<AlignCase>& info) { return info.param.name; });
 
 TEST_F(DrawStringTest, BlendsOverOpaquePixelsAndWritesPremultipliedAlpha) {
   Canvas canvas(240, 80);

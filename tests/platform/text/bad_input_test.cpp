@@ -98,7 +98,8 @@ TEST_F(BadInputTest, ZeroSizeAndInvertedRectanglesGiveSaneResults) {
 
   // Wrapped into no width at all, every character has a line of its own.
   RECT measured{0, 0, 0, 0};
-  EXPECT_EQ(DrawTextW(canvas_.dc(), u"欢迎ab", -1, &measured, DT_WORDBREAK | DT_CALCRECT), 4 * font_.Metrics().tmHeight);
+  EXPECT_EQ(DrawTextW(canvas_.dc(), u"欢迎ab", -1, &measured, DT_WORDBREAK | DT_CALCRECT),
+            4 * font_.Metrics().tmHeight);
   EXPECT_EQ(measured.right, 12) << "the widest character";
 
   RECT edit{0, 0, 0, 0};

@@ -57,24 +57,27 @@ TEST_P(DrawTextPlaceTest, PutsTheCellWhereTheFormatSays) {
   const SIZE size = Extent(canvas_.dc(), kWord);
   const LONG width = kBox.right - kBox.left;
   const LONG height = kBox.bottom - kBox.top;
-  const LONG left = c.across == 0 ? kBox.left : c.across == 1 ? kBox.left + (width - size.cx) / 2 : kBox.right - size.cx;
+  const LONG left = c.across == 0   ? kBox.left
+                    : c.across == 1 ? kBox.left + (width - size.cx) / 2
+                                    : kBox.right - size.cx;
   const LONG top = c.down == 0 ? kBox.top : c.down == 1 ? kBox.top + (height - size.cy) / 2 : kBox.bottom - size.cy;
   const int result = Draw(kWord, c.format);
   EXPECT_EQ(ToString(InkBounds(canvas_)), ToString({left, top, left + size.cx, top + size.cy}));
-  EXPECT_EQ(result, c.down == 0 ? size.cy : top + size.cy - kBox.top) << "the height, or the offset to the text's bottom";
+  EXPECT_EQ(result, c.down == 0 ? size.cy : top + size.cy - kBox.top)
+      << "the height, or the offset to the text's bottom";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, DrawTextPlaceTest,
-    ::testing::Values(PlaceCase{"LeftTop", DT_SINGLELINE, 0, 0},
-                      PlaceCase{"LeftVCenter", DT_SINGLELINE | DT_VCENTER, 0, 1},
-                      PlaceCase{"CenterVCenter", DT_SINGLELINE | DT_VCENTER | DT_CENTER, 1, 1},
-                      PlaceCase{"RightVCenter", DT_SINGLELINE | DT_VCENTER | DT_RIGHT, 2, 1},
-                      PlaceCase{"CenterBottom", DT_SINGLELINE | DT_BOTTOM | DT_CENTER, 1, 2},
-                      PlaceCase{"RightBottom", DT_SINGLELINE | DT_BOTTOM | DT_RIGHT, 2, 2},
-                      PlaceCase{"VCenterNeedsSingleLine", DT_VCENTER | DT_WORDBREAK, 0, 0},
-                      PlaceCase{"BottomNeedsSingleLine", DT_BOTTOM | DT_RIGHT | DT_WORDBREAK | DT_EDITCONTROL, 2, 0}),
-    [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Formats, DrawTextPlaceTest,
+                         ::testing::Values(PlaceCase{"LeftTop", DT_SINGLELINE, 0, 0},
+                                           PlaceCase{"LeftVCenter", DT_SINGLELINE | DT_VCENTER, 0, 1},
+                                           PlaceCase{"CenterVCenter", DT_SINGLELINE | DT_VCENTER | DT_CENTER, 1, 1},
+                                           PlaceCase{"RightVCenter", DT_SINGLELINE | DT_VCENTER | DT_RIGHT, 2, 1},
+                                           PlaceCase{"CenterBottom", DT_SINGLELINE | DT_BOTTOM | DT_CENTER, 1, 2},
+                                           PlaceCase{"RightBottom", DT_SINGLELINE | DT_BOTTOM | DT_RIGHT, 2, 2},
+                                           PlaceCase{"VCenterNeedsSingleLine", DT_VCENTER | DT_WORDBREAK, 0, 0},
+                                           PlaceCase{"BottomNeedsSingleLine",
+                                                     DT_BOTTOM | DT_RIGHT | DT_WORDBREAK | DT_EDITCONTROL, 2, 0}),
+                         [](const ::testing::TestParamInfo<PlaceCase>& info) { return info.param.name; });
 
 TEST_F(DrawTextTest, CalcRectMeasuresWithoutDrawing) {
   const SIZE size = Extent(canvas_.dc(), kWord);

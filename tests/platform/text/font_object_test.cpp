@@ -134,8 +134,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, SkinFaceTest,
                                            FaceCase{u"Microsoft YaHei", "WenQuanYi Micro Hei"},
                                            FaceCase{u"microsoft yahei", "WenQuanYi Micro Hei"},
                                            FaceCase{u"黑体", "WenQuanYi Micro Hei"},
-                                           FaceCase{u"宋体", "AR PL UMing CN"},
-                                           FaceCase{u"SimSun", "AR PL UMing CN"}));
+                                           FaceCase{u"宋体", "AR PL UMing CN"}, FaceCase{u"SimSun", "AR PL UMing CN"}));
 
 TEST_F(FontObjectTest, CharactersMissingFromTheFaceComeFromAnotherFace) {
   // A Latin face has no Chinese; a Chinese face has the Latin letters.

@@ -1,12 +1,12 @@
 // Laying text out in lines: where lines break, with every character ten
 // pixels wide so the cases read as columns.
+#include "text/line_breaking.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "text/line_breaking.h"
 
 namespace {
 
@@ -40,23 +40,22 @@ TEST_P(LineBreakingTest, BreaksWhereTheRulesSay) { EXPECT_EQ(Lay(GetParam()), Ge
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineBreakingTest,
-    ::testing::Values(
-        BreakCase{"FitsOnOneLine", U"ab cd", 50, true, {U"ab cd"}},
-        BreakCase{"BreaksAfterTheBlank", U"ab cd", 40, true, {U"ab", U"cd"}},
-        BreakCase{"DropsTheBlanksAtABreak", U"ab   cd", 30, true, {U"ab", U"cd"}},
-        BreakCase{"BlanksMayHangPastTheEdge", U"ab  ", 20, true, {U"ab  "}},
-        BreakCase{"LongWordsBreakBetweenCharacters", U"abcdefg", 30, true, {U"abc", U"def", U"g"}},
-        BreakCase{"AtLeastOneCharacterPerLine", U"abc", 0, true, {U"a", U"b", U"c"}},
-        BreakCase{"ChineseBreaksBetweenCharacters", U"欢迎来到游戏", 40, true, {U"欢迎来到", U"游戏"}},
-        BreakCase{"NoBreakBeforeClosingPunctuation", U"欢迎来。到", 30, true, {U"欢迎", U"来。到"}},
-        BreakCase{"NoBreakAfterOpeningPunctuation", U"欢迎《来", 30, true, {U"欢迎", U"《来"}},
-        BreakCase{"LatinWordNextToChinese", U"登录Login", 50, true, {U"登录", U"Login"}},
-        BreakCase{"LineBreaksStartLines", U"ab\ncd\r\nef\rg", 100, false, {U"ab", U"cd", U"ef", U"g"}},
-        BreakCase{"EmptyLinesCount", U"a\n\nb", 100, false, {U"a", U"", U"b"}},
-        BreakCase{"ABreakAtTheEndAddsNoLine", U"ab\n", 100, false, {U"ab"}},
-        BreakCase{"OnlyABreak", U"\n", 100, false, {U""}},
-        BreakCase{"WrapAndBreaksTogether", U"ab cd\nef", 30, true, {U"ab", U"cd", U"ef"}},
-        BreakCase{"EmptyTextHasNoLine", U"", 100, true, {}}),
+    ::testing::Values(BreakCase{"FitsOnOneLine", U"ab cd", 50, true, {U"ab cd"}},
+                      BreakCase{"BreaksAfterTheBlank", U"ab cd", 40, true, {U"ab", U"cd"}},
+                      BreakCase{"DropsTheBlanksAtABreak", U"ab   cd", 30, true, {U"ab", U"cd"}},
+                      BreakCase{"BlanksMayHangPastTheEdge", U"ab  ", 20, true, {U"ab  "}},
+                      BreakCase{"LongWordsBreakBetweenCharacters", U"abcdefg", 30, true, {U"abc", U"def", U"g"}},
+                      BreakCase{"AtLeastOneCharacterPerLine", U"abc", 0, true, {U"a", U"b", U"c"}},
+                      BreakCase{"ChineseBreaksBetweenCharacters", U"欢迎来到游戏", 40, true, {U"欢迎来到", U"游戏"}},
+                      BreakCase{"NoBreakBeforeClosingPunctuation", U"欢迎来。到", 30, true, {U"欢迎", U"来。到"}},
+                      BreakCase{"NoBreakAfterOpeningPunctuation", U"欢迎《来", 30, true, {U"欢迎", U"《来"}},
+                      BreakCase{"LatinWordNextToChinese", U"登录Login", 50, true, {U"登录", U"Login"}},
+                      BreakCase{"LineBreaksStartLines", U"ab\ncd\r\nef\rg", 100, false, {U"ab", U"cd", U"ef", U"g"}},
+                      BreakCase{"EmptyLinesCount", U"a\n\nb", 100, false, {U"a", U"", U"b"}},
+                      BreakCase{"ABreakAtTheEndAddsNoLine", U"ab\n", 100, false, {U"ab"}},
+                      BreakCase{"OnlyABreak", U"\n", 100, false, {U""}},
+                      BreakCase{"WrapAndBreaksTogether", U"ab cd\nef", 30, true, {U"ab", U"cd", U"ef"}},
+                      BreakCase{"EmptyTextHasNoLine", U"", 100, true, {}}),
     [](const ::testing::TestParamInfo<BreakCase>& info) { return info.param.name; });
 
 TEST(LineBreakingSingleLineTest, LineBreaksDoNotBreakASingleLine) {

@@ -40,8 +40,8 @@ TEST_P(MetricsTest, MetricsHoldTogether) {
 
 INSTANTIATE_TEST_SUITE_P(SkinFonts, MetricsTest,
                          ::testing::Values(FontSpec{u"微软雅黑", -12}, FontSpec{u"微软雅黑", -13, FW_BOLD},
-                                           FontSpec{u"微软雅黑", -14, FW_BOLD, true, true},
-                                           FontSpec{u"宋体", -12}, FontSpec{u"DejaVu Sans", -11}));
+                                           FontSpec{u"微软雅黑", -14, FW_BOLD, true, true}, FontSpec{u"宋体", -12},
+                                           FontSpec{u"DejaVu Sans", -11}));
 
 class ExtentTest : public GdiTest {};
 
@@ -90,7 +90,8 @@ TEST_F(ExtentTest, PositiveHeightsAreCellHeights) {
 
 TEST_F(ExtentTest, TheInkOfDrawnTextLiesInTheMeasuredCell) {
   const std::u16string text = u"Velmora 欢迎光临 Ág";
-  for (const FontSpec& spec : {FontSpec{u"微软雅黑", -14}, FontSpec{u"宋体", -12}, FontSpec{u"微软雅黑", -13, FW_BOLD}}) {
+  for (const FontSpec& spec :
+       {FontSpec{u"微软雅黑", -14}, FontSpec{u"宋体", -12}, FontSpec{u"微软雅黑", -13, FW_BOLD}}) {
     Canvas canvas(300, 40);
     SelectedFont font(canvas.dc(), spec);
     SetBkMode(canvas.dc(), TRANSPARENT);

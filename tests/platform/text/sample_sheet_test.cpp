@@ -149,7 +149,7 @@ TEST_F(SampleSheetTest, DrawsTheSkinsFontsAndSavesThePicture) {
   std::vector<Sample> drawn;
 
   const FontSpec fonts[] = {
-      {u"微软雅黑", -12, FW_NORMAL}, {u"微软雅黑", -12, FW_BOLD}, {u"微软雅黑", -13, FW_NORMAL},
+      {u"微软雅黑", -12, FW_NORMAL}, {u"微软雅黑", -12, FW_BOLD},   {u"微软雅黑", -13, FW_NORMAL},
       {u"微软雅黑", -13, FW_BOLD},   {u"微软雅黑", -14, FW_NORMAL}, {u"微软雅黑", -14, FW_BOLD},
       {u"宋体", -12, FW_NORMAL},     {u"宋体", -12, FW_BOLD},
   };
@@ -200,17 +200,28 @@ TEST_F(SampleSheetTest, DrawsTheSkinsFontsAndSavesThePicture) {
   const Box boxes[] = {
       {{8, y, 230, y + 40}, u"居中 center+vcenter", DT_SINGLELINE | DT_VCENTER | DT_CENTER, {}},
       {{240, y, 470, y + 40}, u"靠右 right+bottom", DT_SINGLELINE | DT_BOTTOM | DT_RIGHT, {}},
-      {{480, y, 712, y + 40}, u"过长的标题文字会以省略号结束 An overlong title ends in dots", DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS, {}},
+      {{480, y, 712, y + 40},
+       u"过长的标题文字会以省略号结束 An overlong title ends in dots",
+       DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS,
+       {}},
       {{8, y + 50, 350, y + 150},
-       u"清理缓存完成。浏览器的临时文件已经删除，下次登录时会重新下载游戏资源。Cache cleanup finished; the game reloads its files.",
-       DT_WORDBREAK, {u"微软雅黑", -12}},
+       u"清理缓存完成。浏览器的临时文件已经删除，下次登录时会重新下载游戏资源。Cache cleanup finished; the game "
+       u"reloads its files.",
+       DT_WORDBREAK,
+       {u"微软雅黑", -12}},
       {{360, y + 50, 560, y + 95},
-       u"多行文本在最后一行以省略号结束，不显示被截断的一行。Multi-line text ends in an ellipsis on its last whole line.",
-       DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS, {u"宋体", -12}},
+       u"多行文本在最后一行以省略号结束，不显示被截断的一行。Multi-line text ends in an ellipsis on its last whole "
+       u"line.",
+       DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS,
+       {u"宋体", -12}},
       {{360, y + 118, 712, y + 150}, u"&Help 帮助(&H)   A && B", DT_SINGLELINE | DT_VCENTER, {u"微软雅黑", -13}},
-      {{8, y + 160, 350, y + 190}, u"Underlined 下划线 and struck", DT_SINGLELINE | DT_VCENTER,
+      {{8, y + 160, 350, y + 190},
+       u"Underlined 下划线 and struck",
+       DT_SINGLELINE | DT_VCENTER,
        {u"微软雅黑", -13, FW_NORMAL, false, true, true}},
-      {{360, y + 160, 712, y + 190}, u"Italic 斜体 text, bold italic", DT_SINGLELINE | DT_VCENTER,
+      {{360, y + 160, 712, y + 190},
+       u"Italic 斜体 text, bold italic",
+       DT_SINGLELINE | DT_VCENTER,
        {u"微软雅黑", -14, FW_BOLD, true}},
   };
   SetTextColor(dc, RGB(30, 30, 30));
@@ -233,13 +244,35 @@ TEST_F(SampleSheetTest, DrawsTheSkinsFontsAndSavesThePicture) {
   DeleteObject(blue);
   using Gdiplus::MakeARGB;
   const Effect effects[] = {
-      {{12, y + 8, 350, y + 48}, u"Velmora 欢迎回来", {u"微软雅黑", -14, FW_BOLD}, MakeARGB(255, 255, 255, 255),
-       MakeARGB(255, 255, 200, 60), MakeARGB(255, 60, 30, 0), MakeARGB(60, 0, 0, 0), 2, 2,
+      {{12, y + 8, 350, y + 48},
+       u"Velmora 欢迎回来",
+       {u"微软雅黑", -14, FW_BOLD},
+       MakeARGB(255, 255, 255, 255),
+       MakeARGB(255, 255, 200, 60),
+       MakeARGB(255, 60, 30, 0),
+       MakeARGB(60, 0, 0, 0),
+       2,
+       2,
        Gdiplus::StringAlignmentNear},
-      {{360, y + 8, 708, y + 48}, u"清理缓存完成 Cache cleared", {u"微软雅黑", -13}, MakeARGB(168, 255, 255, 255),
-       MakeARGB(168, 255, 255, 255), 0, MakeARGB(60, 0, 0, 0), 1, 1, Gdiplus::StringAlignmentCenter},
-      {{12, y + 56, 708, y + 90}, u"正在进入游戏，请稍候…  Entering the game, please wait", {u"宋体", -12},
-       MakeARGB(255, 200, 230, 255), MakeARGB(255, 120, 170, 255), MakeARGB(255, 10, 20, 40), 0, 0, 0,
+      {{360, y + 8, 708, y + 48},
+       u"清理缓存完成 Cache cleared",
+       {u"微软雅黑", -13},
+       MakeARGB(168, 255, 255, 255),
+       MakeARGB(168, 255, 255, 255),
+       0,
+       MakeARGB(60, 0, 0, 0),
+       1,
+       1,
+       Gdiplus::StringAlignmentCenter},
+      {{12, y + 56, 708, y + 90},
+       u"正在进入游戏，请稍候…  Entering the game, please wait",
+       {u"宋体", -12},
+       MakeARGB(255, 200, 230, 255),
+       MakeARGB(255, 120, 170, 255),
+       MakeARGB(255, 10, 20, 40),
+       0,
+       0,
+       0,
        Gdiplus::StringAlignmentFar},
   };
   for (const Effect& effect : effects) {

@@ -100,14 +100,16 @@ TEST_F(TextOutTest, ExtTextOutCutsToItsRectangleAndFillsIt) {
   SetBkMode(canvas.dc(), TRANSPARENT);
   SetBkColor(canvas.dc(), RGB(9, 9, 9));
   const RECT rect{20, 4, 50, 30};
-  ASSERT_TRUE(ExtTextOutW(canvas.dc(), 10, 5, ETO_CLIPPED, &rect, kText.c_str(), static_cast<UINT>(kText.size()), nullptr));
+  ASSERT_TRUE(
+      ExtTextOutW(canvas.dc(), 10, 5, ETO_CLIPPED, &rect, kText.c_str(), static_cast<UINT>(kText.size()), nullptr));
   const RECT ink = InkBounds(canvas);
   EXPECT_GE(ink.left, 20);
   EXPECT_LE(ink.right, 50);
   EXPECT_FALSE(text_test::IsEmpty(ink));
 
   canvas.Fill(kPaper);
-  ASSERT_TRUE(ExtTextOutW(canvas.dc(), 10, 5, ETO_OPAQUE, &rect, kText.c_str(), static_cast<UINT>(kText.size()), nullptr));
+  ASSERT_TRUE(
+      ExtTextOutW(canvas.dc(), 10, 5, ETO_OPAQUE, &rect, kText.c_str(), static_cast<UINT>(kText.size()), nullptr));
   EXPECT_EQ(canvas.At(20, 4), NoAlpha(RGB(9, 9, 9)));
   EXPECT_EQ(canvas.At(49, 29), NoAlpha(RGB(9, 9, 9)));
   EXPECT_GT(InkBounds(canvas).right, 50) << "without ETO_CLIPPED the text goes on past the rectangle";
