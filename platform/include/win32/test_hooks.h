@@ -40,14 +40,24 @@ struct DisplayWindowStateForTest {
   HCURSOR cursor = nullptr;  // as LoadCursorW(nullptr, IDC_...) answers
   bool pointer_grabbed = false;
   int present_count = 0;
+  RECT last_present_damage{};       // window coordinates
+  std::uint64_t presented_pixels = 0;  // copied by every Present so far
 };
 
 // False when the window has no headless display window (a child window, a
 // destroyed window, or another display).
 bool GetDisplayWindowStateForTest(HWND hwnd, DisplayWindowStateForTest* state);
 
-// The pixels the window presented last, 0xAARRGGBB, top row first.
+// The pixels the window presented last, 0xAARRGGBB, top row first: its
+// surface, or for a window that presents per-pixel alpha its layered image
+// (premultiplied).
 bool ReadPresentedPixelsForTest(HWND hwnd, std::vector<std::uint32_t>* pixels, int* width, int* height);
+
+// What a compositing screen shows at a point of the headless display,
+// 0xRRGGBB: the shown top-level windows from the bottom of the stacking up
+// over a black desktop, cut to their shapes, their per-pixel alpha and
+// opacity blended.
+std::uint32_t ScreenPixelForTest(POINT screen);
 
 // How often the message loop blocked with no deadline, and how often it
 // jumped the clock to a due timer instead of waiting.

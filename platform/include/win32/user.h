@@ -564,6 +564,12 @@ using HOOKPROC = LRESULT(CALLBACK*)(int, WPARAM, LPARAM);
 #define LWA_COLORKEY 0x00000001
 #define LWA_ALPHA 0x00000002
 
+#define ULW_COLORKEY 0x00000001
+#define ULW_ALPHA 0x00000002
+#define ULW_OPAQUE 0x00000004
+
+struct BLENDFUNCTION;  // win32/gdi.h
+
 // ---- Synthesised input -----------------------------------------------------
 #define INPUT_MOUSE 0
 #define INPUT_KEYBOARD 1
@@ -772,7 +778,24 @@ int GetWindowTextLengthW(HWND hwnd);
 BOOL ShowWindow(HWND hwnd, int command);
 BOOL SetWindowPos(HWND hwnd, HWND insert_after, int x, int y, int cx, int cy, UINT flags);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+// Layered windows (WS_EX_LAYERED, top-level only) show nothing until one of
+// the next two calls decides how they show. Constant alpha: the window
+// paints as usual and shows at `alpha` (LWA_ALPHA); a colour key is kept
+// but not shown. Once it was called, UpdateLayeredWindow fails until the
+// style is cleared and set again.
 BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF key, BYTE alpha, DWORD flags);
+// Only for a window that got SetLayeredWindowAttributes.
+BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* flags);
+// Per-pixel alpha: the window shows the source's pixels (premultiplied
+// B G R A with ULW_ALPHA and AC_SRC_ALPHA; opaque otherwise), scaled by the
+// blend's SourceConstantAlpha, from `source_point` (device units of
+// `source`; null: 0, 0) at the window's size. `destination` (screen) and
+// `size` move and size the window first (null: unchanged); a null `source`
+// keeps the picture. `screen_dc` is not used. What the window's procedure
+// draws no longer shows, though WM_PAINT still comes when it is invalidated;
+// fully transparent pixels are not part of the window.
+BOOL UpdateLayeredWindow(HWND hwnd, HDC screen_dc, const POINT* destination, const SIZE* size, HDC source,
+                         const POINT* source_point, COLORREF key, const BLENDFUNCTION* blend, DWORD flags);
 
 BOOL GetWindowRect(HWND hwnd, LPRECT rect);
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
@@ -802,6 +825,10 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 BOOL UpdateWindow(HWND hwnd);
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags);
+// The window region, in window coordinates (null: none): only its pixels
+// show and only its points are part of the window. On success the window
+// owns `region` (it is deleted); the caller must not use it again.
+int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
 HDC GetDC(HWND hwnd);
 HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC dc);

@@ -138,6 +138,8 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
       window->display->SetOwner(owner ? owner->display.get() : nullptr);
       window->display->SetBounds(plat::ToScreenRect(window->window_rect));
     }
+    plat::ApplyAppearance(window.get(), true);
+    plat::LayeredStyleChanged(window.get());
   }
 
   CREATESTRUCTW create{param,     instance,   menu, parent_hwnd, placement.cy, placement.cx, placement.y,
@@ -161,7 +163,7 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
       window->window_rect.bottom = window->window_rect.top + cy;
       window->client_rect = window->window_rect;
       window->normal_rect = window->window_rect;
-      if (window->surface) window->surface->Resize(cx, cy);
+      plat::ResizeWindowPixels(window.get(), cx, cy);
       if (window->display) window->display->SetBounds(plat::ToScreenRect(window->window_rect));
     }
   }

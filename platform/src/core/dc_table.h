@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "win32/types.h"
 
@@ -11,7 +12,8 @@ namespace plat {
 struct WindowDcRecord {
   HWND window = nullptr;
   bool from_provider = false;
-  RECT damage{};  // surface coordinates of what the DC may have touched
+  // Surface coordinates of what the DC may have touched.
+  std::vector<RECT> damage;
 };
 
 class DcTable {

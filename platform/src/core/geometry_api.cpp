@@ -16,7 +16,7 @@ bool Contains(const RECT& rect, POINT point) {
 Window* ChildAt(Window* window, POINT screen, bool enabled_only) {
   if (!Contains(window->ScreenClientRect(), screen)) return window;
   for (Window* child : window->children) {
-    if (!(child->style & WS_VISIBLE) || !Contains(child->ScreenWindowRect(), screen)) continue;
+    if (!(child->style & WS_VISIBLE) || !ShapeContains(child, screen)) continue;
     if (enabled_only && !child->IsEnabled()) return window;
     return ChildAt(child, screen, enabled_only);
   }
@@ -29,7 +29,7 @@ RECT DesktopRect() { return ToRect(PrimaryMonitor().bounds); }
 
 Window* WindowAtPoint(POINT screen, bool enabled_only) {
   for (Window* top : Desktop()->children) {
-    if (!(top->style & WS_VISIBLE) || top->destroying || !Contains(top->ScreenWindowRect(), screen)) continue;
+    if (!(top->style & WS_VISIBLE) || top->destroying || !ShapeContains(top, screen)) continue;
     if (enabled_only && !top->IsEnabled()) return nullptr;
     return ChildAt(top, screen, enabled_only);
   }

@@ -52,8 +52,7 @@ Window* WindowBeneath(Window* window, POINT point) {
       continue;
     }
     if (!below || !(sibling->style & WS_VISIBLE) || !sibling->IsEnabled()) continue;
-    const RECT rect = sibling->ScreenWindowRect();
-    if (PtInRect(&rect, point)) return sibling;
+    if (ShapeContains(sibling, point)) return sibling;
   }
   return parent->IsDesktop() ? nullptr : parent;
 }
@@ -238,11 +237,7 @@ void CookNextInput() {
       break;
     case RawInput::Kind::kExpose:
       if (Window* window = LiveWindow(raw.window); window && window->IsTopLevel()) {
-        if (window->surface && window->surface->presented()) {
-          PresentSurface(window, ToRect(raw.rect));
-        } else {
-          InvalidateWindow(window, nullptr, true, true);
-        }
+        PresentExposed(window, ToRect(raw.rect));
       }
       break;
     case RawInput::Kind::kCloseRequested:

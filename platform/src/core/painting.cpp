@@ -71,7 +71,9 @@ void Validate(Window* window, const Region* client_region, ChildScope scope) {
   }
 }
 
-// What of `window` shows on its top-level surface (surface coordinates).
+// What of `window` shows on its top-level surface (surface coordinates):
+// its shape, inside every ancestor's client area and shape, less the shapes
+// of the siblings above it and of its children where the styles say so.
 Region VisibleRegion(Window* window, bool client_only) {
   const POINT offset = window->OffsetInTopLevel();
   RECT area = client_only ? window->ClientInWindow()
@@ -79,35 +81,38 @@ Region VisibleRegion(Window* window, bool client_only) {
                                  window->window_rect.bottom - window->window_rect.top};
   OffsetRect(&area, offset.x, offset.y);
   Region visible(area);
+  visible.Intersect(ShapeInTopLevel(window));
   for (Window* w = window; w->parent && !w->parent->IsDesktop(); w = w->parent) {
     Window* parent = w->parent;
     const POINT parent_offset = parent->OffsetInTopLevel();
     RECT parent_client = parent->ClientInWindow();
     OffsetRect(&parent_client, parent_offset.x, parent_offset.y);
     visible.Intersect(parent_client);
+    if (parent->window_region) visible.Intersect(ShapeInTopLevel(parent));
     if (w->style & WS_CLIPSIBLINGS) {
       for (Window* sibling : parent->children) {
         if (sibling == w) break;
-        if (!(sibling->style & WS_VISIBLE)) continue;
-        const POINT sibling_offset = sibling->OffsetInTopLevel();
-        visible.Subtract(RECT{sibling_offset.x, sibling_offset.y,
-                              sibling_offset.x + (sibling->window_rect.right - sibling->window_rect.left),
-                              sibling_offset.y + (sibling->window_rect.bottom - sibling->window_rect.top)});
+        if (sibling->style & WS_VISIBLE) visible.Subtract(ShapeInTopLevel(sibling));
       }
     }
   }
   if (window->style & WS_CLIPCHILDREN) {
     for (Window* child : window->children) {
-      if (!(child->style & WS_VISIBLE)) continue;
-      const POINT child_offset = child->OffsetInTopLevel();
-      visible.Subtract(RECT{child_offset.x, child_offset.y,
-                            child_offset.x + (child->window_rect.right - child->window_rect.left),
-                            child_offset.y + (child->window_rect.bottom - child->window_rect.top)});
+      if (child->style & WS_VISIBLE) visible.Subtract(ShapeInTopLevel(child));
     }
   }
   Window* top = window->TopLevel();
   if (top->surface) visible.Intersect(RECT{0, 0, top->surface->width(), top->surface->height()});
   return visible;
+}
+
+// What a DC may have touched, as the display is told: the clip's own
+// rectangles while they are few, else their bounds.
+std::vector<RECT> DamageOf(const Region& clip) {
+  constexpr std::size_t kMostRects = 8;
+  std::vector<RECT> rects = clip.Rects();
+  if (rects.size() > kMostRects) return {clip.Bounds()};
+  return rects;
 }
 
 // `clip_in_area`: further clipping in the coordinates of the DC (null: none).
@@ -132,7 +137,7 @@ HDC MakeWindowDc(Window* window, bool client_only, const Region* clip_in_area) {
     target.surface_width = top->surface->width();
     target.surface_height = top->surface->height();
     target.clip = clip.Rects();
-    record.damage = clip.Bounds();
+    record.damage = DamageOf(clip);
   }
   HDC dc = nullptr;
   if (WindowDcProvider* provider = Provider()) {
@@ -265,15 +270,6 @@ Window* FindWindowToPaint(const MessageFilter& filter) {
     if (Window* found = FindPaintable(top, filter)) return found;
   }
   return nullptr;
-}
-
-void PresentSurface(Window* top_level, const RECT& damage) {
-  if (!top_level->display || !top_level->surface) return;
-  RECT clipped{};
-  const RECT whole{0, 0, top_level->surface->width(), top_level->surface->height()};
-  if (!IntersectRect(&clipped, &damage, &whole)) return;
-  top_level->display->Present(top_level->surface->View(), ToScreenRect(clipped));
-  top_level->surface->MarkPresented();
 }
 
 }  // namespace plat

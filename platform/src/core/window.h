@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/layered_image.h"
 #include "core/region.h"
 #include "core/window_class.h"
 #include "core/window_surface.h"
@@ -13,6 +15,21 @@
 #include "win32/user.h"
 
 namespace plat {
+
+enum class Layering {
+  kNone,           // an ordinary window
+  kPending,        // WS_EX_LAYERED without attributes yet: shows nothing
+  kConstantAlpha,  // SetLayeredWindowAttributes: paints as usual, one alpha
+  kPerPixel,       // UpdateLayeredWindow: shows its layered image
+};
+
+// The part of a top-level window's looks that the display holds.
+struct DisplayAppearance {
+  bool per_pixel_alpha = false;
+  int opacity = 255;
+  bool whole_shape = true;
+  std::vector<RECT> shape;  // window coordinates, when not whole
+};
 
 struct Window {
   HWND handle = nullptr;
@@ -49,13 +66,23 @@ struct Window {
   bool frame_pending = false;
   bool internal_paint = false;
 
-  // Layered attributes.
-  BYTE layered_alpha = 255;
+  // Window region (SetWindowRgn), window coordinates: only its pixels show
+  // and only its points hit the window. None: the whole rectangle.
+  std::optional<Region> window_region;
+
+  // How a top-level window with WS_EX_LAYERED shows. Child windows are
+  // never layered.
+  Layering layering = Layering::kNone;
+  BYTE layered_alpha = 255;  // SetLayeredWindowAttributes
   DWORD layered_flags = 0;
+  COLORREF layered_key = 0;
+  std::unique_ptr<LayeredImage> layered_image;  // Layering::kPerPixel only
 
   // Top-level windows only.
   std::unique_ptr<DisplayWindow> display;
   std::unique_ptr<WindowSurface> surface;
+  // What the display was last told of alpha and shape.
+  DisplayAppearance shown_appearance;
 
   bool IsDesktop() const { return parent == nullptr; }
   bool IsChildWindow() const { return (style & WS_CHILD) != 0 && parent && !parent->IsDesktop(); }

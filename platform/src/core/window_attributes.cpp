@@ -1,5 +1,5 @@
 // Window state that is read and written directly: existence, visibility,
-// enabling, relations, window longs, properties, text and layering.
+// enabling, relations, window longs, properties and text.
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,11 +46,7 @@ LONG_PTR ChangeStyle(Window* window, int index, DWORD value) {
   const DWORD old_style = window->style;
   live_field = change.styleNew;
   if (index == GWL_STYLE) ApplyVisibilityBit(window, old_style);
-  if (index == GWL_EXSTYLE && ((old_value ^ change.styleNew) & WS_EX_LAYERED) && window->display) {
-    window->display->SetOpacity((change.styleNew & WS_EX_LAYERED) && (window->layered_flags & LWA_ALPHA)
-                                    ? window->layered_alpha
-                                    : 255);
-  }
+  if (index == GWL_EXSTYLE && ((old_value ^ change.styleNew) & WS_EX_LAYERED)) LayeredStyleChanged(window);
   change.styleOld = old_value;
   SendTo(window, WM_STYLECHANGED, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&change));
   return static_cast<LONG_PTR>(old_value);
@@ -183,11 +179,13 @@ HWND SetParent(HWND child, HWND new_parent) {
       window->display->SetTitle(window->text);
       window->display->SetBounds(plat::ToScreenRect(window->window_rect));
     }
+    plat::ApplyAppearance(window, true);
   } else if (!window->IsTopLevel()) {
     window->display.reset();
     window->surface.reset();
     window->owner = nullptr;
   }
+  plat::LayeredStyleChanged(window);
   plat::PlaceInZOrder(window, HWND_TOP);
   if (was_visible) {
     plat::SetWindowPosInternal(window, nullptr, 0, 0, 0, 0,
@@ -403,18 +401,4 @@ int GetWindowTextLengthW(HWND hwnd) {
   Window* window = plat::UiWindow(hwnd);
   if (!window) return 0;
   return static_cast<int>(plat::SendTo(window, WM_GETTEXTLENGTH, 0, 0));
-}
-
-BOOL SetLayeredWindowAttributes(HWND hwnd, COLORREF, BYTE alpha, DWORD flags) {
-  Window* window = plat::UiWindow(hwnd);
-  if (!window) return FALSE;
-  if (!(window->ex_style & WS_EX_LAYERED) || !window->IsTopLevel()) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return FALSE;
-  }
-  window->layered_alpha = alpha;
-  window->layered_flags = flags;
-  // Only constant alpha reaches the display; a colour key is kept but not shown.
-  if (window->display) window->display->SetOpacity((flags & LWA_ALPHA) ? alpha : 255);
-  return TRUE;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/core_display_delegate.h"
 #include "core/key_state.h"
@@ -67,8 +68,32 @@ void ValidateWindow(Window* window, const RECT* client_rect, bool children);
 void InvalidateParentArea(Window* child, const RECT& rect_in_parent);
 void PaintNow(Window* window, bool children);
 Window* FindWindowToPaint(const MessageFilter& filter);
-// Shows what the surface holds inside `damage` (window coordinates).
+
+// ---- Surfaces, layering and shapes ----
+// Shows what the surface holds inside `damage` (window coordinates). A
+// window that presents per-pixel alpha shows its layered image instead, so
+// this changes nothing on the display for it.
 void PresentSurface(Window* top_level, const RECT& damage);
+void PresentSurface(Window* top_level, const std::vector<RECT>& damage);
+// The display lost `rect` (window coordinates): shows it again from what the
+// window presented, or has the window painted when it never presented.
+void PresentExposed(Window* top_level, const RECT& rect);
+// The surface and the layered image follow the window's outer size.
+void ResizeWindowPixels(Window* top_level, int width, int height);
+// Tells the display what changed of per-pixel alpha, opacity and shape
+// since it was last told (everything for a display window just made).
+void ApplyAppearance(Window* top_level, bool new_display = false);
+// WS_EX_LAYERED was set or cleared on a window.
+void LayeredStyleChanged(Window* window);
+// A window stops presenting per-pixel alpha: it shows its surface again and
+// is painted anew.
+void LeavePerPixelAlpha(Window* top_level);
+// The window's rectangle less what its region leaves out, in the
+// coordinates of its top-level window's surface.
+Region ShapeInTopLevel(const Window* window);
+// A screen point is part of the window: inside its rectangle and region,
+// and for a layered top-level window on a pixel it shows.
+bool ShapeContains(const Window* window, POINT screen);
 
 // ---- Input ----
 void CookNextInput();

@@ -208,7 +208,7 @@ bool SetWindowPosInternal(Window* window, HWND insert_after, int x, int y, int c
   const bool client_moved = new_client.left != old_client.left || new_client.top != old_client.top;
 
   if (window->IsTopLevel()) {
-    if (window->surface && sized) window->surface->Resize(Width(new_window), Height(new_window));
+    if (sized) ResizeWindowPixels(window, Width(new_window), Height(new_window));
     if (window->display) {
       if (!from_display && (moved || sized)) window->display->SetBounds(ToScreenRect(new_window));
       if (showing) window->display->Show(true, false);

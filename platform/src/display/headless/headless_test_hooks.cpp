@@ -1,5 +1,7 @@
+#include "core/core_state.h"
 #include "core/window_ops.h"
 #include "display/headless/headless_display.h"
+#include "display/headless/headless_screen.h"
 #include "display/headless/headless_window.h"
 #include "win32/test_hooks.h"
 
@@ -53,6 +55,8 @@ bool GetDisplayWindowStateForTest(HWND hwnd, DisplayWindowStateForTest* state) {
   state->cursor = CursorForShape(window->cursor());
   state->pointer_grabbed = window->grabbed();
   state->present_count = window->present_count();
+  state->last_present_damage = ToRect(window->last_damage());
+  state->presented_pixels = window->presented_pixels();
   return true;
 }
 
@@ -63,6 +67,18 @@ bool ReadPresentedPixelsForTest(HWND hwnd, std::vector<std::uint32_t>* pixels, i
   *width = window->frame_width();
   *height = window->frame_height();
   return true;
+}
+
+std::uint32_t ScreenPixelForTest(POINT screen) {
+  HeadlessDisplay* display = Headless();
+  if (!display || !OnUiThread()) return 0;
+  // The core keeps the stacking: topmost first.
+  std::vector<const HeadlessWindow*> bottom_to_top;
+  const std::vector<Window*>& tops = Desktop()->children;
+  for (auto it = tops.rbegin(); it != tops.rend(); ++it) {
+    if (const HeadlessWindow* window = display->FindWindow((*it)->handle)) bottom_to_top.push_back(window);
+  }
+  return ComposeScreenPixel(bottom_to_top, screen.x, screen.y);
 }
 
 int BlockingWaitsForTest() {

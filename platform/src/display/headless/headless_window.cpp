@@ -55,6 +55,15 @@ void HeadlessWindow::Present(const PixelView& frame, const ScreenRect& damage) {
     }
   }
   ++present_count_;
+  last_damage_ = ScreenRect{left, top, std::max(left, right), std::max(top, bottom)};
+  presented_pixels_ += static_cast<std::uint64_t>(last_damage_.Width()) * last_damage_.Height();
+}
+
+bool HeadlessWindow::ShapeContains(int x, int y) const {
+  if (x < 0 || y < 0 || x >= bounds_.Width() || y >= bounds_.Height()) return false;
+  if (whole_shape_) return true;
+  return std::any_of(shape_.begin(), shape_.end(),
+                     [x, y](const ScreenRect& r) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; });
 }
 
 void HeadlessWindow::SetShape(const std::vector<ScreenRect>& rects, bool whole) {

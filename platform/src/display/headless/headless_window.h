@@ -45,6 +45,12 @@ class HeadlessWindow final : public DisplayWindow {
   CursorShape cursor() const { return cursor_; }
   bool grabbed() const { return grabbed_; }
   int present_count() const { return present_count_; }
+  // The damage of the last Present, cut to the frame, and the pixels that
+  // every Present so far copied together.
+  const ScreenRect& last_damage() const { return last_damage_; }
+  std::uint64_t presented_pixels() const { return presented_pixels_; }
+  // Whether a point (window coordinates) is inside the shape.
+  bool ShapeContains(int x, int y) const;
   int frame_width() const { return frame_width_; }
   int frame_height() const { return frame_height_; }
   const std::vector<std::uint32_t>& frame() const { return frame_; }
@@ -63,6 +69,8 @@ class HeadlessWindow final : public DisplayWindow {
   CursorShape cursor_ = CursorShape::kArrow;
   bool grabbed_ = false;
   int present_count_ = 0;
+  ScreenRect last_damage_;
+  std::uint64_t presented_pixels_ = 0;
   int frame_width_ = 0;
   int frame_height_ = 0;
   std::vector<std::uint32_t> frame_;

@@ -1,0 +1,395 @@
+// Layered windows: per-pixel alpha from UpdateLayeredWindow, constant alpha
+// from SetLayeredWindowAttributes, WS_EX_LAYERED as the switch, and hit
+// testing that follows what shows.
+#include <functional>
+
+#include "core/core_display_delegate.h"
+#include "tests/platform/window/surface_fixture.h"
+
+namespace window_test {
+namespace {
+
+constexpr COLORREF kRed = RGB(220, 20, 20);
+constexpr COLORREF kGreen = RGB(20, 200, 20);
+constexpr COLORREF kBlue = RGB(20, 20, 220);
+constexpr std::uint32_t kOpaqueRed = 0xFF000000u | Rgb(kRed);
+
+using LayeredWindowTest = SurfaceTest;
+
+LONG ExStyle(HWND hwnd) { return GetWindowLongW(hwnd, GWL_EXSTYLE); }
+
+void SetLayeredStyle(HWND hwnd, bool layered) {
+  SetWindowLongW(hwnd, GWL_EXSTYLE, layered ? (ExStyle(hwnd) | WS_EX_LAYERED) : (ExStyle(hwnd) & ~WS_EX_LAYERED));
+}
+
+HWND CreateLayered(const RECT& rect, DWORD style = WS_POPUP | WS_VISIBLE) {
+  return CreateWindowExW(WS_EX_LAYERED, kClassName, u"layered", style, rect.left, rect.top, rect.right - rect.left,
+                         rect.bottom - rect.top, nullptr, nullptr, nullptr, nullptr);
+}
+
+// A picture the size of `rect`, opaque red everywhere.
+void ShowRed(HWND hwnd, int width, int height) {
+  LayeredPicture picture(width, height);
+  picture.Fill(RECT{0, 0, width, height}, kOpaqueRed);
+  ASSERT_TRUE(SurfaceTest::ShowPicture(hwnd, picture));
+}
+
+// Paints as the framework's layered path does, from inside WM_PAINT: the
+// layered style set when missing, drawing calls without alpha into a
+// bottom-up section, alpha repaired, the picture shown at the window's
+// place, then the update region validated.
+std::optional<LRESULT> PaintLayeredPath(HWND hwnd, const RECT& opaque_part, COLORREF colour) {
+  if (!(ExStyle(hwnd) & WS_EX_LAYERED)) SetLayeredStyle(hwnd, true);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  LayeredPicture picture(client.right, client.bottom);
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(picture.dc(), &opaque_part, brush);
+  DeleteObject(brush);
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      std::uint32_t& pixel = picture.At(x, y);
+      if ((pixel >> 24) == 0 && (pixel & 0xFFFFFFu) != 0) pixel |= 0xFF000000u;
+    }
+  }
+  RECT window{};
+  GetWindowRect(hwnd, &window);
+  POINT destination{window.left, window.top};
+  SIZE size{client.right, client.bottom};
+  POINT source{0, 0};
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  EXPECT_TRUE(UpdateLayeredWindow(hwnd, nullptr, &destination, &size, picture.dc(), &source, 0, &blend, ULW_ALPHA));
+  PAINTSTRUCT paint;
+  BeginPaint(hwnd, &paint);
+  EndPaint(hwnd, &paint);
+  return 0;
+}
+
+TEST_F(LayeredWindowTest, TheLayeredPaintPathShowsItsPictureOverTheWindowBelow) {
+  const HWND below = CreatePainted(RECT{100, 100, 400, 400}, kBlue);
+  const HWND layered = CreateTopLevel(RECT{150, 150, 350, 350}, WS_POPUP);
+  RECT opaque{0, 0, 100, 200};  // the left half
+  SetExtraHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (hwnd != layered || message != WM_PAINT) return std::nullopt;
+    return PaintLayeredPath(hwnd, opaque, kRed);
+  });
+  ShowWindow(layered, SW_SHOW);
+  Pump();
+
+  const plat::DisplayWindowStateForTest state = StateOf(layered);
+  EXPECT_TRUE(state.per_pixel_alpha);
+  EXPECT_TRUE(state.whole_shape);
+  EXPECT_EQ(Presented(layered, 0, 0), kOpaqueRed) << "the picture, not the surface";
+  EXPECT_EQ(Presented(layered, 99, 199), kOpaqueRed);
+  EXPECT_EQ(Presented(layered, 100, 0), 0u) << "untouched pixels stay transparent";
+  EXPECT_EQ(Screen(160, 160), Rgb(kRed));
+  EXPECT_EQ(Screen(300, 160), Rgb(kBlue)) << "the window below shows through";
+  RECT update{};
+  EXPECT_FALSE(GetUpdateRect(layered, &update, FALSE));
+
+  EXPECT_EQ(WindowFromPoint(POINT{160, 160}), layered);
+  EXPECT_EQ(WindowFromPoint(POINT{300, 160}), below) << "transparent pixels are not part of the window";
+
+  // Invalidating still brings WM_PAINT, whose new picture shows.
+  opaque = RECT{100, 0, 200, 200};
+  ClearLog();
+  InvalidateRect(layered, nullptr, TRUE);
+  Pump();
+  EXPECT_EQ(MessagesOf(layered, {WM_PAINT}), std::vector<UINT>{WM_PAINT});
+  EXPECT_EQ(Screen(160, 160), Rgb(kBlue));
+  EXPECT_EQ(Screen(300, 160), Rgb(kRed));
+  EXPECT_EQ(WindowFromPoint(POINT{160, 160}), below);
+
+  // Input goes where the hit test says (the second click raises the window
+  // below, so it comes last).
+  ClearLog();
+  Click(300, 160);
+  Pump();
+  EXPECT_EQ(MessagesOf(layered, {WM_LBUTTONDOWN}), std::vector<UINT>{WM_LBUTTONDOWN});
+  Click(160, 160);
+  Pump();
+  EXPECT_EQ(MessagesOf(below, {WM_LBUTTONDOWN}), std::vector<UINT>{WM_LBUTTONDOWN});
+  EXPECT_EQ(MessagesOf(layered, {WM_LBUTTONDOWN}), std::vector<UINT>{WM_LBUTTONDOWN});
+}
+
+struct ConversionCase {
+  const char* name;
+  DWORD flags;
+  BYTE constant_alpha;
+  BYTE alpha_format;
+  COLORREF key;
+  std::uint32_t source;
+  std::uint32_t shown;
+};
+
+class PictureConversionTest : public LayeredWindowTest, public ::testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(PictureConversionTest, TheSourceBecomesThePictureAsTheBlendSays) {
+  const ConversionCase& c = GetParam();
+  const HWND hwnd = CreateLayered(RECT{0, 0, 4, 4});
+  LayeredPicture picture(4, 4);
+  picture.Fill(RECT{0, 0, 4, 4}, c.source);
+  POINT destination{0, 0};
+  SIZE size{4, 4};
+  POINT source{0, 0};
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, c.constant_alpha, c.alpha_format};
+  ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, &destination, &size, picture.dc(), &source, c.key, &blend, c.flags));
+  EXPECT_EQ(Presented(hwnd, 3, 3), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Blends, PictureConversionTest,
+    ::testing::Values(
+        ConversionCase{"Premultiplied", ULW_ALPHA, 255, AC_SRC_ALPHA, 0, 0x80400000u, 0x80400000u},
+        ConversionCase{"ConstantAlphaScalesAll", ULW_ALPHA, 128, AC_SRC_ALPHA, 0, 0xFFFF0000u, 0x80800000u},
+        ConversionCase{"WithoutSourceAlphaOpaque", ULW_ALPHA, 255, 0, 0, 0x00FF0000u, 0xFFFF0000u},
+        ConversionCase{"OpaqueThenScaled", ULW_ALPHA, 51, 0, 0, 0x00FF0000u, 0x33330000u},
+        ConversionCase{"OpaqueFlag", ULW_OPAQUE, 0, 0, 0, 0x00123456u, 0xFF123456u},
+        ConversionCase{"ColourKeyCutsItsColour", ULW_OPAQUE | ULW_COLORKEY, 0, 0, RGB(0x12, 0x34, 0x56), 0x00123456u,
+                       0u},
+        ConversionCase{"ColourKeyKeepsOthers", ULW_OPAQUE | ULW_COLORKEY, 0, 0, RGB(0x12, 0x34, 0x56), 0x00123457u,
+                       0xFF123457u}),
+    [](const ::testing::TestParamInfo<ConversionCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LayeredWindowTest, TheSourcePointPicksThePixelsWithRowsFromTheTop) {
+  const HWND hwnd = CreateLayered(RECT{0, 0, 10, 10});
+  LayeredPicture picture(30, 20);
+  auto code = [](int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x << 8 | y); };
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 30; ++x) picture.At(x, y) = code(x, y);
+  }
+  POINT source{5, 7};
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, nullptr, nullptr, picture.dc(), &source, 0, &blend, ULW_ALPHA));
+  EXPECT_EQ(Presented(hwnd, 0, 0), code(5, 7));
+  EXPECT_EQ(Presented(hwnd, 9, 9), code(14, 16));
+  EXPECT_EQ(Presented(hwnd, 9, 0), code(14, 7));
+}
+
+TEST_F(LayeredWindowTest, DestinationAndSizeMoveAndSizeTheWindowFirst) {
+  const HWND hwnd = CreateLayered(RECT{0, 0, 50, 50});
+  Pump();
+  ClearLog();
+  LayeredPicture picture(80, 60);
+  picture.Fill(RECT{0, 0, 80, 60}, kOpaqueRed);
+  POINT destination{200, 100};
+  SIZE size{80, 60};
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, &destination, &size, picture.dc(), nullptr, 0, &blend, ULW_ALPHA));
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  const RECT expected{200, 100, 280, 160};
+  EXPECT_TRUE(EqualRect(&rect, &expected));
+  const RECT shown = StateOf(hwnd).bounds;
+  EXPECT_TRUE(EqualRect(&shown, &expected));
+  EXPECT_EQ(MessagesOf(hwnd, {WM_SIZE, WM_MOVE}), (std::vector<UINT>{WM_SIZE, WM_MOVE}));
+  EXPECT_EQ(Presented(hwnd, 79, 59), kOpaqueRed);
+  EXPECT_EQ(Screen(279, 159), Rgb(kRed));
+
+  // Without a source only the place changes; the picture stays.
+  POINT elsewhere{300, 300};
+  ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, &elsewhere, nullptr, nullptr, nullptr, 0, &blend, ULW_ALPHA));
+  GetWindowRect(hwnd, &rect);
+  EXPECT_EQ(rect.left, 300);
+  EXPECT_EQ(rect.right, 380);
+  EXPECT_EQ(Screen(379, 359), Rgb(kRed));
+  EXPECT_EQ(Screen(279, 159), 0u);
+}
+
+TEST_F(LayeredWindowTest, AnUnchangedPictureIsNotPresentedAgainAndAChangeOnlyWhereItChanged) {
+  const HWND hwnd = CreateLayered(RECT{0, 0, 400, 300});
+  LayeredPicture picture(400, 300);
+  picture.Fill(RECT{0, 0, 400, 300}, kOpaqueRed);
+  ASSERT_TRUE(ShowPicture(hwnd, picture));
+  const plat::DisplayWindowStateForTest first = StateOf(hwnd);
+  ASSERT_TRUE(ShowPicture(hwnd, picture));
+  EXPECT_EQ(StateOf(hwnd).present_count, first.present_count);
+
+  picture.Fill(RECT{10, 20, 30, 25}, 0u);
+  ASSERT_TRUE(ShowPicture(hwnd, picture));
+  const plat::DisplayWindowStateForTest changed = StateOf(hwnd);
+  const RECT hole{10, 20, 30, 25};
+  EXPECT_TRUE(EqualRect(&changed.last_present_damage, &hole));
+  EXPECT_EQ(changed.presented_pixels - first.presented_pixels, 100u);
+  EXPECT_EQ(Presented(hwnd, 15, 22), 0u);
+}
+
+// The arguments of one UpdateLayeredWindow call, valid until a case spoils one.
+struct UpdateCall {
+  HWND hwnd = nullptr;
+  SIZE size{10, 10};
+  HDC source = nullptr;
+  POINT source_point{0, 0};
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  bool with_blend = true;
+  DWORD flags = ULW_ALPHA;
+};
+
+struct RefusalCase {
+  const char* name;
+  std::function<void(UpdateCall&)> spoil;
+};
+
+class RefusedUpdateTest : public LayeredWindowTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedUpdateTest, IsRefusedAndChangesNothing) {
+  LayeredPicture picture(10, 10);
+  picture.Fill(RECT{0, 0, 10, 10}, kOpaqueRed);
+  UpdateCall call;
+  call.hwnd = CreateLayered(RECT{20, 20, 30, 30});
+  call.source = picture.dc();
+  GetParam().spoil(call);
+  SetLastError(0);
+  EXPECT_FALSE(UpdateLayeredWindow(call.hwnd, nullptr, nullptr, &call.size, call.source, &call.source_point, 0,
+                                   call.with_blend ? &call.blend : nullptr, call.flags));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  RECT rect{};
+  GetWindowRect(call.hwnd, &rect);
+  EXPECT_EQ(rect.right - rect.left, 10) << "not sized";
+  EXPECT_EQ(Screen(25, 25), 0u) << "nothing shows";
+}
+
+HWND CreatePlain(DWORD ex_style) {
+  return CreateWindowExW(ex_style, kClassName, u"", WS_POPUP | WS_VISIBLE, 20, 20, 10, 10, nullptr, nullptr, nullptr,
+                         nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, RefusedUpdateTest,
+    ::testing::Values(
+        RefusalCase{"NotLayered", [](UpdateCall& c) { c.hwnd = CreatePlain(0); }},
+        RefusalCase{"ChildWindow",
+                    [](UpdateCall& c) {
+                      const HWND parent = CreatePlain(0);
+                      c.hwnd = CreateWindowExW(WS_EX_LAYERED, kClassName, u"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+                                               parent, nullptr, nullptr, nullptr);
+                    }},
+        RefusalCase{"AfterConstantAlpha",
+                    [](UpdateCall& c) {
+                      c.hwnd = CreatePlain(WS_EX_LAYERED);
+                      SetLayeredWindowAttributes(c.hwnd, 0, 0, LWA_ALPHA);  // shows nothing either
+                    }},
+        RefusalCase{"SourceSmallerThanTheSize", [](UpdateCall& c) { c.size = SIZE{11, 10}; }},
+        RefusalCase{"SourcePointPastTheEdge", [](UpdateCall& c) { c.source_point = POINT{0, 1}; }},
+        RefusalCase{"NegativeSourcePoint", [](UpdateCall& c) { c.source_point = POINT{-1, 0}; }},
+        RefusalCase{"NotADeviceContext",
+                    [](UpdateCall& c) { c.source = reinterpret_cast<HDC>(static_cast<std::uintptr_t>(0x1234)); }},
+        RefusalCase{"AlphaWithoutBlend", [](UpdateCall& c) { c.with_blend = false; }},
+        RefusalCase{"OtherBlendOperation", [](UpdateCall& c) { c.blend.BlendOp = 1; }},
+        RefusalCase{"OtherAlphaFormat", [](UpdateCall& c) { c.blend.AlphaFormat = 2; }},
+        RefusalCase{"UnknownFlag", [](UpdateCall& c) { c.flags |= 0x10; }},
+        RefusalCase{"NegativeSize", [](UpdateCall& c) { c.size = SIZE{-1, 10}; }}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LayeredWindowTest, WhatItsProcedureDrawsNoLongerShows) {
+  const HWND hwnd = CreatePainted(RECT{0, 0, 40, 40}, kGreen, WS_POPUP | WS_VISIBLE, WS_EX_LAYERED);
+  ShowRed(hwnd, 40, 40);
+  Pump();
+  const int presents = StateOf(hwnd).present_count;
+  HDC dc = GetDC(hwnd);
+  HBRUSH blue = CreateSolidBrush(kBlue);
+  const RECT all{0, 0, 40, 40};
+  FillRect(dc, &all, blue);
+  DeleteObject(blue);
+  ReleaseDC(hwnd, dc);
+  ClearLog();
+  InvalidateRect(hwnd, nullptr, TRUE);
+  Pump();
+  EXPECT_EQ(MessagesOf(hwnd, {WM_PAINT}), std::vector<UINT>{WM_PAINT}) << "it is still asked to paint";
+  EXPECT_EQ(StateOf(hwnd).present_count, presents);
+  EXPECT_EQ(Presented(hwnd, 20, 20), kOpaqueRed);
+
+  // When the display loses pixels, the picture comes back, not a paint.
+  ClearLog();
+  plat::CoreDisplayDelegate().OnExpose(hwnd, plat::ScreenRect{0, 0, 40, 40});
+  Pump();
+  EXPECT_EQ(StateOf(hwnd).present_count, presents + 1);
+  EXPECT_EQ(MessagesOf(hwnd, {WM_PAINT}), std::vector<UINT>{});
+  EXPECT_EQ(Presented(hwnd, 20, 20), kOpaqueRed);
+}
+
+TEST_F(LayeredWindowTest, ALayeredWindowShowsNothingUntilItsAttributesComeThenItsConstantAlpha) {
+  const HWND below = CreatePainted(RECT{0, 0, 100, 100}, kBlue);
+  const HWND hwnd = CreatePainted(RECT{20, 20, 80, 80}, kRed, WS_POPUP | WS_VISIBLE, WS_EX_LAYERED);
+  Pump();
+  plat::DisplayWindowStateForTest state = StateOf(hwnd);
+  EXPECT_FALSE(state.whole_shape);
+  EXPECT_TRUE(state.shape.empty());
+  EXPECT_EQ(Screen(50, 50), Rgb(kBlue));
+  EXPECT_EQ(WindowFromPoint(POINT{50, 50}), below);
+  EXPECT_FALSE(GetLayeredWindowAttributes(hwnd, nullptr, nullptr, nullptr));
+
+  ASSERT_TRUE(SetLayeredWindowAttributes(hwnd, RGB(1, 2, 3), 128, LWA_ALPHA));
+  state = StateOf(hwnd);
+  EXPECT_TRUE(state.whole_shape);
+  EXPECT_FALSE(state.per_pixel_alpha);
+  EXPECT_EQ(state.opacity, 128);
+  EXPECT_EQ(WindowFromPoint(POINT{50, 50}), hwnd);
+  EXPECT_EQ(PresentedColour(hwnd, 30, 30), Rgb(kRed)) << "it painted as usual meanwhile";
+  const std::uint32_t mixed = Screen(50, 50);
+  EXPECT_NE(mixed, Rgb(kRed));
+  EXPECT_NE(mixed, Rgb(kBlue));
+  COLORREF key = 0;
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(hwnd, &key, &alpha, &flags));
+  EXPECT_EQ(key, RGB(1, 2, 3));
+  EXPECT_EQ(alpha, 128);
+  EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
+
+  // A colour key alone leaves the window opaque.
+  ASSERT_TRUE(SetLayeredWindowAttributes(hwnd, RGB(1, 2, 3), 128, LWA_COLORKEY));
+  EXPECT_EQ(StateOf(hwnd).opacity, 255);
+  EXPECT_FALSE(SetLayeredWindowAttributes(hwnd, 0, 128, 0x10)) << "an unknown flag";
+
+  SetLayeredStyle(hwnd, false);
+  EXPECT_EQ(StateOf(hwnd).opacity, 255);
+  EXPECT_EQ(Screen(50, 50), Rgb(kRed));
+  EXPECT_FALSE(GetLayeredWindowAttributes(hwnd, nullptr, nullptr, nullptr));
+}
+
+TEST_F(LayeredWindowTest, LeavingPerPixelAlphaShowsWhatTheWindowPaintsAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(HWND)> leave;
+    int opacity;
+  };
+  const Case cases[] = {
+      {"ConstantAlpha", [](HWND hwnd) { ASSERT_TRUE(SetLayeredWindowAttributes(hwnd, 0, 200, LWA_ALPHA)); }, 200},
+      {"StyleCleared", [](HWND hwnd) { SetLayeredStyle(hwnd, false); }, 255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND hwnd = CreatePainted(RECT{0, 0, 40, 40}, kGreen, WS_POPUP | WS_VISIBLE, WS_EX_LAYERED);
+    ShowRed(hwnd, 40, 40);
+    Pump();
+    ASSERT_EQ(Screen(20, 20), Rgb(kRed));
+    SetPaintColour(hwnd, kBlue);
+    c.leave(hwnd);
+    Pump();
+    const plat::DisplayWindowStateForTest state = StateOf(hwnd);
+    EXPECT_FALSE(state.per_pixel_alpha);
+    EXPECT_EQ(state.opacity, c.opacity);
+    EXPECT_EQ(PresentedColour(hwnd, 20, 20), Rgb(kBlue)) << "painted anew";
+    EXPECT_EQ(PresentedColour(hwnd, 39, 39), Rgb(kBlue));
+    EXPECT_NE(Screen(20, 20), Rgb(kRed)) << "the picture no longer shows";
+    DestroyWindow(hwnd);
+  }
+}
+
+TEST_F(LayeredWindowTest, PerPixelAlphaComesBackOnlyAfterTheStyleIsSetAgain) {
+  const HWND hwnd = CreateLayered(RECT{0, 0, 20, 20});
+  ShowRed(hwnd, 20, 20);
+  ASSERT_TRUE(SetLayeredWindowAttributes(hwnd, 0, 255, LWA_ALPHA));
+  LayeredPicture picture(20, 20);
+  EXPECT_FALSE(ShowPicture(hwnd, picture));
+  SetLayeredStyle(hwnd, false);
+  SetLayeredStyle(hwnd, true);
+  EXPECT_FALSE(StateOf(hwnd).whole_shape) << "pending again: nothing shows";
+  EXPECT_TRUE(ShowPicture(hwnd, picture));
+  EXPECT_TRUE(StateOf(hwnd).per_pixel_alpha);
+  EXPECT_TRUE(StateOf(hwnd).whole_shape);
+}
+
+}  // namespace
+}  // namespace window_test
