@@ -1,10 +1,11 @@
 // CContainerUI: the calls a container makes into its window manager.
 #include "ui/control/Container.h"
+#include "ui/core/WindowManager.h"
 
 namespace SkinUI {
 
-void CContainerUI::AttachChild(CControlUI* child) { child->AttachManager(manager_, this, true); }
+void CContainerUI::AttachChild(CControlUI* child) { manager_->AttachSubtree(child, this); }
 
-void CContainerUI::DeleteChildLater(CControlUI* child) { delete child; }
+void CContainerUI::DeleteChildLater(CControlUI* child) { manager_->AddDelayedDeletion(child); }
 
 }  // namespace SkinUI
