@@ -87,6 +87,14 @@ bool Finite(const GpRectF& rect) {
   return std::isfinite(rect.X) && std::isfinite(rect.Y) && std::isfinite(rect.Width) && std::isfinite(rect.Height);
 }
 
+// The rectangle within the coordinate limits, so that every conversion to
+// an integer below is defined.
+GpRectF Limited(const GpRectF& rect) {
+  constexpr REAL kLimit = plat::kCoordLimit;
+  return {std::clamp(rect.X, -kLimit, kLimit), std::clamp(rect.Y, -kLimit, kLimit),
+          std::clamp(rect.Width, -kLimit, kLimit), std::clamp(rect.Height, -kLimit, kLimit)};
+}
+
 }  // namespace
 
 Status GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, const GpFont* font, const GpRectF* layout,
@@ -98,6 +106,8 @@ Status GdipDrawString(GpGraphics* graphics, const WCHAR* string, INT length, con
   }
   plat::DeviceContext* dc = plat::FindDC(graphics->dc);
   if (dc == nullptr) return InvalidParameter;
+  const GpRectF limited = Limited(*layout);
+  layout = &limited;
   const GpStringFormat defaults;
   const GpStringFormat& style = format != nullptr ? *format : defaults;
   const std::size_t units = length == -1 ? plat::TerminatedLength(string) : static_cast<std::size_t>(length);

@@ -268,6 +268,8 @@ TEST_F(DrawStringTest, BadArgumentsAreRefused) {
   EXPECT_EQ(kit.Draw(u"", kLayout, red.get()), Ok);
   const GpRectF empty{5, 5, 0, 0};
   EXPECT_EQ(kit.Draw(u"欢迎", empty, red.get()), Ok) << "an empty rectangle neither wraps nor cuts";
+  const GpRectF huge{1e30f, -1e30f, 3e38f, 3e38f};
+  EXPECT_EQ(kit.Draw(u"欢迎", huge, red.get()), Ok) << "far beyond the coordinate limits";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 using gdi_test::Canvas;
 using gdi_test::GdiTest;
-using text_test::FontSpec;
+using text_test::FontChoice;
 using text_test::MakeLogFont;
 
 class FontObjectTest : public GdiTest {};
@@ -156,8 +156,8 @@ TEST_F(FontObjectTest, CharactersMissingFromTheFaceComeFromAnotherFace) {
 
 TEST_F(FontObjectTest, BoldAndItalicAreMadeUpWhereTheFaceHasNone) {
   // The Chinese face has one regular style only.
-  auto glyph_of = [](FontSpec spec) {
-    const LOGFONTW logical = MakeLogFont(spec);
+  auto glyph_of = [](FontChoice choice) {
+    const LOGFONTW logical = MakeLogFont(choice);
     HFONT font = CreateFontIndirectW(&logical);
     const plat::GlyphSummary glyph = plat::GlyphSummaryForTest(font, U'l');
     DeleteObject(font);

@@ -12,11 +12,11 @@ namespace {
 using gdi_test::Canvas;
 using gdi_test::GdiTest;
 using text_test::Extent;
-using text_test::FontSpec;
+using text_test::FontChoice;
 using text_test::InkBounds;
 using text_test::SelectedFont;
 
-class MetricsTest : public GdiTest, public ::testing::WithParamInterface<FontSpec> {};
+class MetricsTest : public GdiTest, public ::testing::WithParamInterface<FontChoice> {};
 
 TEST_P(MetricsTest, MetricsHoldTogether) {
   Canvas canvas(4, 4);
@@ -39,9 +39,9 @@ TEST_P(MetricsTest, MetricsHoldTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SkinFonts, MetricsTest,
-                         ::testing::Values(FontSpec{u"微软雅黑", -12}, FontSpec{u"微软雅黑", -13, FW_BOLD},
-                                           FontSpec{u"微软雅黑", -14, FW_BOLD, true, true}, FontSpec{u"宋体", -12},
-                                           FontSpec{u"DejaVu Sans", -11}));
+                         ::testing::Values(FontChoice{u"微软雅黑", -12}, FontChoice{u"微软雅黑", -13, FW_BOLD},
+                                           FontChoice{u"微软雅黑", -14, FW_BOLD, true, true}, FontChoice{u"宋体", -12},
+                                           FontChoice{u"DejaVu Sans", -11}));
 
 class ExtentTest : public GdiTest {};
 
@@ -90,10 +90,10 @@ TEST_F(ExtentTest, PositiveHeightsAreCellHeights) {
 
 TEST_F(ExtentTest, TheInkOfDrawnTextLiesInTheMeasuredCell) {
   const std::u16string text = u"Velmora 欢迎光临 Ág";
-  for (const FontSpec& spec :
-       {FontSpec{u"微软雅黑", -14}, FontSpec{u"宋体", -12}, FontSpec{u"微软雅黑", -13, FW_BOLD}}) {
+  for (const FontChoice& choice :
+       {FontChoice{u"微软雅黑", -14}, FontChoice{u"宋体", -12}, FontChoice{u"微软雅黑", -13, FW_BOLD}}) {
     Canvas canvas(300, 40);
-    SelectedFont font(canvas.dc(), spec);
+    SelectedFont font(canvas.dc(), choice);
     SetBkMode(canvas.dc(), TRANSPARENT);
     const SIZE size = Extent(canvas.dc(), text);
     ASSERT_TRUE(TextOutW(canvas.dc(), 10, 5, text.c_str(), static_cast<int>(text.size())));

@@ -25,7 +25,7 @@
 namespace {
 
 using gdi_test::Canvas;
-using text_test::FontSpec;
+using text_test::FontChoice;
 using text_test::SelectedFont;
 
 constexpr int kWidth = 720;
@@ -63,7 +63,7 @@ bool DrewInside(const Canvas& canvas, const RECT& area, std::uint32_t paper) {
 struct Effect {
   RECT rect;
   const char16_t* text;
-  FontSpec font;
+  FontChoice font;
   Gdiplus::ARGB text_from;
   Gdiplus::ARGB text_to;
   Gdiplus::ARGB stroke;  // 0: none
@@ -148,19 +148,19 @@ TEST_F(SampleSheetTest, DrawsTheSkinsFontsAndSavesThePicture) {
   };
   std::vector<Sample> drawn;
 
-  const FontSpec fonts[] = {
+  const FontChoice fonts[] = {
       {u"微软雅黑", -12, FW_NORMAL}, {u"微软雅黑", -12, FW_BOLD},   {u"微软雅黑", -13, FW_NORMAL},
       {u"微软雅黑", -13, FW_BOLD},   {u"微软雅黑", -14, FW_NORMAL}, {u"微软雅黑", -14, FW_BOLD},
       {u"宋体", -12, FW_NORMAL},     {u"宋体", -12, FW_BOLD},
   };
   int y = 8;
   SetTextColor(dc, RGB(0, 0, 1));
-  for (const FontSpec& spec : fonts) {
-    SelectedFont font(dc, spec);
+  for (const FontChoice& choice : fonts) {
+    SelectedFont font(dc, choice);
     const TEXTMETRICW metrics = font.Metrics();
-    const std::u16string text = std::u16string(spec.face) + u" " + std::u16string(1, u'0' - spec.height / 10) +
-                                std::u16string(1, u'0' - spec.height % 10) +
-                                (spec.weight >= FW_BOLD ? u" 粗体 " : u" 常规 ") + kSample;
+    const std::u16string text = std::u16string(choice.face) + u" " + std::u16string(1, u'0' - choice.height / 10) +
+                                std::u16string(1, u'0' - choice.height % 10) +
+                                (choice.weight >= FW_BOLD ? u" 粗体 " : u" 常规 ") + kSample;
     EXPECT_TRUE(TextOutW(dc, 8, y, text.c_str(), static_cast<int>(text.size())));
     drawn.push_back({{8, y, kWidth, y + metrics.tmHeight}, kWhite});
     y += metrics.tmHeight + 6;
@@ -195,7 +195,7 @@ TEST_F(SampleSheetTest, DrawsTheSkinsFontsAndSavesThePicture) {
     RECT rect;
     const char16_t* text;
     UINT format;
-    FontSpec font;
+    FontChoice font;
   };
   const Box boxes[] = {
       {{8, y, 230, y + 40}, u"居中 center+vcenter", DT_SINGLELINE | DT_VCENTER | DT_CENTER, {}},

@@ -4,21 +4,21 @@
 
 namespace text_test {
 
-LOGFONTW MakeLogFont(const FontSpec& spec) {
+LOGFONTW MakeLogFont(const FontChoice& choice) {
   LOGFONTW font{};
-  font.lfHeight = spec.height;
-  font.lfWeight = spec.weight;
-  font.lfItalic = spec.italic ? 1 : 0;
-  font.lfUnderline = spec.underline ? 1 : 0;
-  font.lfStrikeOut = spec.strikeout ? 1 : 0;
+  font.lfHeight = choice.height;
+  font.lfWeight = choice.weight;
+  font.lfItalic = choice.italic ? 1 : 0;
+  font.lfUnderline = choice.underline ? 1 : 0;
+  font.lfStrikeOut = choice.strikeout ? 1 : 0;
   font.lfCharSet = DEFAULT_CHARSET;
-  const std::u16string face(spec.face);
+  const std::u16string face(choice.face);
   std::copy_n(face.begin(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1), font.lfFaceName);
   return font;
 }
 
-SelectedFont::SelectedFont(HDC dc, const FontSpec& spec) : dc_(dc) {
-  const LOGFONTW logical = MakeLogFont(spec);
+SelectedFont::SelectedFont(HDC dc, const FontChoice& choice) : dc_(dc) {
+  const LOGFONTW logical = MakeLogFont(choice);
   font_ = CreateFontIndirectW(&logical);
   previous_ = SelectObject(dc_, font_);
 }

@@ -9,7 +9,7 @@
 
 namespace text_test {
 
-struct FontSpec {
+struct FontChoice {
   const char16_t* face = u"微软雅黑";
   int height = -12;
   int weight = FW_NORMAL;
@@ -18,13 +18,13 @@ struct FontSpec {
   bool strikeout = false;
 };
 
-LOGFONTW MakeLogFont(const FontSpec& spec);
+LOGFONTW MakeLogFont(const FontChoice& choice);
 
 // A font selected into a context for the scope; the previous one comes
 // back and the font is deleted at the end.
 class SelectedFont {
  public:
-  SelectedFont(HDC dc, const FontSpec& spec);
+  SelectedFont(HDC dc, const FontChoice& choice);
   ~SelectedFont();
   SelectedFont(const SelectedFont&) = delete;
   SelectedFont& operator=(const SelectedFont&) = delete;
