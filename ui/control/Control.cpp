@@ -44,6 +44,11 @@ void CControlUI::AttachManager(CWindowManagerUI* manager, CControlUI* parent, bo
 
 CControlUI* CControlUI::GetParentControl() const { return parent_; }
 
+CUIString CControlUI::GetVirtualWindowName() const {
+  if (!virtual_window_name_.IsEmpty()) return virtual_window_name_;
+  return parent_ != nullptr ? parent_->GetVirtualWindowName() : CUIString();
+}
+
 CUIString CControlUI::GetText() const { return text_; }
 void CControlUI::SetText(LPCWSTR text) {
   if (text_ == text) return;

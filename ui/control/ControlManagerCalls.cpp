@@ -42,9 +42,4 @@ void CControlUI::SetVirtualWindowName(LPCWSTR name) {
   if (manager_ != nullptr) manager_->EnableVirtualWindowNames(true);
 }
 
-CUIString CControlUI::GetVirtualWindowName() const {
-  if (!virtual_window_name_.IsEmpty()) return virtual_window_name_;
-  return parent_ != nullptr ? parent_->GetVirtualWindowName() : CUIString();
-}
-
 }  // namespace SkinUI
