@@ -28,6 +28,7 @@ CWindowManagerUI::CWindowManagerUI() {
 }
 
 CWindowManagerUI::~CWindowManagerUI() {
+  offscreen_image_.reset();
   for (int i = 0; i < delayed_deletions_.Count(); ++i) delete static_cast<CControlUI*>(delayed_deletions_[i]);
   delayed_deletions_.Clear();
   for (int i = 0; i < queued_notifications_.Count(); ++i) delete static_cast<TUINotify*>(queued_notifications_[i]);
@@ -47,28 +48,6 @@ void CWindowManagerUI::AttachWindow(HWND window) {
   paint_dc_ = window != nullptr ? GetDC(window) : nullptr;
   CUIPtrArray& live = LiveManagers();
   if (live.IndexOf(this) < 0) live.Add(this);
-}
-
-bool CWindowManagerUI::AttachRoot(std::unique_ptr<CControlUI> root) {
-  focus_ = nullptr;
-  key_target_ = nullptr;
-  hover_ = nullptr;
-  pressed_ = nullptr;
-  if (root_ != nullptr) {
-    overlay_painters_.Clear();
-    // Deleted later: the old tree may be what is running right now.
-    if (delayed_deletions_.Add(root_.get())) {
-      root_.release();
-    } else {
-      root_.reset();
-    }
-    if (window_ != nullptr) PostMessageW(window_, kDelayedDeletionMessage, 0, 0);
-  }
-  root_ = std::move(root);
-  layout_needed_ = true;
-  first_layout_pending_ = true;
-  focus_needed_ = true;
-  return root_ != nullptr;
 }
 
 bool CWindowManagerUI::SetResourceParent(CWindowManagerUI* parent) {

@@ -14,12 +14,17 @@
 
 #include <memory>
 
+#include "ui/core/MessageFilter.h"
 #include "ui/core/SkinFont.h"
+#include "ui/core/UIEvent.h"
+#include "ui/core/UIImage.h"
+#include "ui/core/UINotify.h"
 #include "ui/core/UIPtrArray.h"
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
 #include "ui/core/UIStringMap.h"
 #include "ui/core/WindowManagerTypes.h"
+#include "win32/commctrl.h"
 #include "win32/gdi.h"
 #include "win32/types.h"
 #include "win32/user.h"
@@ -29,6 +34,11 @@ namespace SkinUI {
 class CControlUI;
 class SkinArchive;
 struct SkinImage;
+
+// A control whose class name contains "RichEditUI" and that answers this
+// interface name (FindInterface) with non-null keeps the Tab key while it
+// has the focus.
+inline constexpr WCHAR kWantsTabInterface[] = u"WantsTab";
 
 class CWindowManagerUI {
  public:
@@ -53,9 +63,11 @@ class CWindowManagerUI {
   HWND Window() const { return window_; }
   HDC PaintDC() const { return paint_dc_; }
 
-  // Takes ownership of the tree. A previous root waits among the delayed
-  // deletions. False for null. The tree's own attachment (managers of the
-  // controls, their names, the focus) follows with the layout pass.
+  // Takes ownership of the tree: removes the focus, forgets the hovered,
+  // pressed and key-target controls, attaches the tree to this manager (with
+  // initialisation) and registers its names. A previous root is detached and
+  // deleted when the posted deletion message arrives. The next paint lays
+  // the tree out and then sends "windowinit". False for null.
   bool AttachRoot(std::unique_ptr<CControlUI> root);
   CControlUI* Root() const { return root_.get(); }
 
@@ -184,31 +196,105 @@ class CWindowManagerUI {
   CUIPtrArray* HotKeyGroup(LPCWSTR group);
   void LeaveHotKeyGroup(LPCWSTR group, CControlUI* control);
 
-  // ---- Declared for the controls --------------------------------------------
-  // (Added by the controls' engineer so that controls can call them; the
-  // manager's engineer implements them.)
-  // The window's rectangle (null: all of it) is invalidated without erasing.
-  void Invalidate(const RECT* rect);
-  // Sets layout needed; a control's RequestLayout calls it.
-  void MarkLayoutNeeded();
-  bool SetTimer(CControlUI* control, UINT number, UINT interval);
-  bool KillTimer(CControlUI* control, UINT number);
-  // Builds a notification with these values and sends it (queued or at once).
+  // ---- Messages and input (WindowManagerMessages.cpp, ...Input.cpp) ---------
+  // The window passes every message here first. True when the manager
+  // handled it, with the answer in `result`; the window lets the platform
+  // handle the others. Mouse and keyboard messages become TUIEvents for the
+  // controls; paint, size and print-client messages paint the tree. Nothing
+  // is handled before a window is attached.
+  bool HandleMessage(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+  // This manager's part of TranslateMessage: the pre-translate filters, Tab
+  // (moves the focus backwards, unless a rich edit that wants Tab has it),
+  // system keys and Alt shortcuts. True when the message is consumed.
+  bool PreTranslate(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+  // True at the first accelerator translator that consumes the message.
+  bool TranslateAccelerator(const MSG* message);
+  // The topmost shown control that takes the mouse at a client point.
+  CControlUI* FindControlAt(POINT point) const;
+  // The add operations append; the remove operations drop the first equal
+  // entry. False when the array cannot grow or the entry is not there.
+  bool AddMessageFilter(IMessageFilterUI* filter);
+  bool RemoveMessageFilter(IMessageFilterUI* filter);
+  bool AddPreTranslateFilter(IMessageFilterUI* filter);
+  bool RemovePreTranslateFilter(IMessageFilterUI* filter);
+  bool AddTranslator(ITranslateAccelerator* translator);
+  bool RemoveTranslator(ITranslateAccelerator* translator);
+  void SetCapture();
+  void ReleaseCapture();
+  bool IsCapturing() const { return capturing_; }
+  // Client coordinates of the last mouse message; (-1, -1) before any.
+  POINT LastMousePoint() const { return last_mouse_point_; }
+  // The modifier and button bits (kKeyState*) as the keyboard is now.
+  static WORD KeyState();
+  // Made the first time a control with a tooltip text is hovered.
+  HWND TooltipWindow() const { return tooltip_window_; }
+
+  // ---- Notifications, focus and timers (WindowManagerNotify.cpp, ...) -------
+  bool AddListener(INotifyUI* listener);
+  bool RemoveListener(INotifyUI* listener);
+  // Stamps the record with the last mouse point, the tick count and (when
+  // enabled) the sender's virtual-window name. At once: the sender's notify
+  // delegates, then every listener in order. Queued: a copy waits until the
+  // manager next handles a message; nothing is posted.
+  void SendNotify(TUINotify& notification, bool queue);
   void SendNotify(CControlUI* sender, LPCWSTR type, WPARAM wparam, LPARAM lparam, bool queue);
-  void EnableVirtualWindowNames(bool enable);
+  void EnableVirtualWindowNames(bool enable) { virtual_window_names_ = enable; }
+  // Gives the window the native focus when it lacks it, then moves the
+  // focus: the old control gets EventKillFocus and "killfocus", the new one
+  // (when it is shown, enabled and this manager's) EventSetFocus and
+  // "setfocus". Nothing is sent when `control` has the focus already.
   void SetFocus(CControlUI* control);
-  CControlUI* Focus() const;
+  CControlUI* Focus() const { return focus_; }
+  // To the next (or previous) Tab stop, wrapping around. Forward while a
+  // layout is pending, the move waits for the next layered paint. Always true.
+  bool MoveFocusToNextTabStop(bool forward);
+  // Takes the focus away (with events) and sets it, without events, to the
+  // Tab stop before `control`; the move happens at the next layered paint.
+  void FocusBefore(CControlUI* control);
+  // A timer of the control's own `number`, arriving as EventTimer. False
+  // when that timer is running already or the platform refuses it; a killed
+  // one starts again with its old native identifier.
+  bool SetTimer(CControlUI* control, UINT number, UINT interval);
+  // Stops the timer and keeps its record for SetTimer; false when no such
+  // timer runs.
+  bool KillTimer(CControlUI* control, UINT number);
+  void KillTimersOf(CControlUI* control);
+  void RemoveAllTimers();
   CControlUI* FindControlByName(LPCWSTR name);
+  // Drops every reference to the control (focus, hover, pressed, key
+  // target, timers, its name, overlay painting, queued senders) without
+  // events; called by the control's destructor.
+  void ForgetControl(CControlUI* control);
+
+  // ---- Control tree, layout and painting (WindowManagerLayout.cpp, ...Paint.cpp)
   // The control's AttachManager with this manager, `parent` (or else its own
   // parent) and initialisation on; then its subtree's names are registered.
+  // False for null.
   bool AttachSubtree(CControlUI* control, CControlUI* parent);
-  // Detaches the control and deletes it when the posted deletion message
-  // arrives.
+  // Some control asked for layout; its RequestLayout calls this.
+  void MarkLayoutNeeded() { layout_needed_ = true; }
+  // The layout pass that every paint starts with, run now: the whole tree
+  // when the root asked for layout, else each control that asked, in its
+  // current rectangle. Sends "windowinit" after a root's first layout.
+  void LayOutIfNeeded();
+  // The window's rectangle (null: all of it) is invalidated without erasing.
+  void Invalidate(const RECT* rect);
+  // Invalidates everything with erasing and repaints at once, child windows
+  // included.
+  void Redraw();
+  // Controls whose PaintOverlay runs after the tree, on the ordinary path.
+  bool AddOverlayPainter(CControlUI* control);
+  bool RemoveOverlayPainter(CControlUI* control);
+  // Detaches the control (this manager, no parent) and deletes it when the
+  // posted deletion message arrives, so that a control can be removed from
+  // inside its own event.
   void AddDelayedDeletion(CControlUI* control);
-  // Drops every reference to the control (focus, hover, pressed, key target,
-  // timers, name, queued senders); called by the control's destructor.
-  void ForgetControl(CControlUI* control);
-  // -------------------------------------------------------------------------
+  // The off-screen image's context while the image has a bitmap, else null;
+  // each acquire needs its release.
+  HDC AcquireOffscreenDC();
+  void ReleaseOffscreenDC();
+  void SetUseOffscreenImage(bool use) { use_offscreen_image_ = use; }
+  bool UsesOffscreenImage() const { return use_offscreen_image_; }
 
   // ---- Process-wide settings ----------------------------------------------
   // The module that window classes and resources come from; set at start-up.
@@ -263,8 +349,10 @@ class CWindowManagerUI {
   static void SetRepaintOutlinePen(HPEN pen);
 
   // ---- Message translation -------------------------------------------------
-  // Offers a queued message to the live managers before the platform
-  // translates and dispatches it; true when one of them consumed it.
+  // Offers a queued message to the manager it belongs to before the
+  // platform translates and dispatches it: the manager of its window, or
+  // for a child window the manager of its nearest ancestor. True when that
+  // manager's accelerator translators or PreTranslate consumed it.
   static bool TranslateMessage(const MSG* message);
 
   // ---- Test hooks -----------------------------------------------------------
@@ -302,6 +390,60 @@ class CWindowManagerUI {
   bool JoinGroup(CUIStringMap& groups, LPCWSTR group, CControlUI* control);
   void LeaveGroup(CUIStringMap& groups, LPCWSTR group, CControlUI* control);
 
+  // ---- Input (WindowManagerInput.cpp, WindowManagerKeyboard.cpp) --------
+  // Controls and listeners may destroy the window, and the manager with it,
+  // from inside any event or notification. Code that calls out to them
+  // checks the life token afterwards and touches nothing once it expired.
+  bool IsAlive(const std::weak_ptr<int>& token) const { return !token.expired(); }
+  // The message table; true when the message is handled.
+  bool HandleByKind(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
+  TUIEvent MakeEvent(int kind, CControlUI* target) const;
+  // False when the manager did not survive the event.
+  bool SendEvent(CControlUI* target, TUIEvent& event);
+  // Each answers whether the message is handled.
+  bool OnMouseMove(POINT point);
+  bool OnMouseHover(POINT point);
+  bool OnMouseLeave();
+  bool OnLeftButtonDown(POINT point, WPARAM wparam, LPARAM lparam);
+  bool OnLeftDoubleClick(POINT point, WPARAM wparam, LPARAM lparam);
+  bool OnRightButtonDown(POINT point, WPARAM wparam, LPARAM lparam);
+  bool OnLeftButtonUp(POINT point, WPARAM wparam, LPARAM lparam);
+  bool OnContextMenu(POINT point, WPARAM wparam);
+  bool OnMouseWheel(POINT point, WPARAM wparam, LPARAM lparam);
+  bool OnSetCursor(WPARAM wparam, LPARAM lparam);
+  bool OnClose();
+  void StartMouseTracking();
+  void ShowTooltipFor(CControlUI* control);
+  void HideTooltip();
+  bool OnKeyDown(WPARAM wparam);
+  bool OnKeyUp(WPARAM wparam);
+  bool OnChar(WPARAM wparam);
+  bool OnAltShortcut(WCHAR key);
+  // Whether the focused control is a rich edit that keeps Tab for itself.
+  bool FocusKeepsTab() const;
+
+  // ---- Notifications and timers (WindowManagerNotify.cpp, ...Timers.cpp) -
+  // Both false when the manager did not survive the delivery.
+  bool Deliver(TUINotify& notification);
+  bool DeliverQueuedNotifications();
+  void OnTimer(WPARAM wparam);
+  TimerRecord* FindTimer(CControlUI* control, UINT number) const;
+
+  // ---- Tree, layout and painting (WindowManagerLayout.cpp, ...Paint.cpp) -
+  void RegisterNames(CControlUI* subtree);
+  void LayoutPass(bool layered);
+  bool OnPaint(LRESULT& result);
+  void PaintOrdinary(HDC image_dc);
+  void PaintLayered(HDC image_dc, const RECT& update);
+  void OnSize();
+  void OnPrintClient(HDC dc, LPARAM flags);
+  void DeleteDelayedControls();
+  // The off-screen image's bitmap at the client size (none for an empty
+  // client).
+  void FitOffscreenImageToClient();
+  void DropBackBuffers();
+  void DropLayeredBuffers();
+
   void MakeDefaultFont();
   void FreeFonts();
   void FreeImages();
@@ -319,7 +461,7 @@ class CWindowManagerUI {
   HBITMAP back_bitmap_ = nullptr;
   HBITMAP layered_bitmap_ = nullptr;  // 32-bit bottom-up section
   HWND tooltip_window_ = nullptr;     // created on first use
-  // (The tooltip's tool record joins when the platform has tooltips.)
+  TTTOOLINFOW tool_{};                // the tooltip window's one tool
   bool show_repaints_ = false;
   std::unique_ptr<CControlUI> root_;
   CControlUI* focus_ = nullptr;
@@ -367,12 +509,18 @@ class CWindowManagerUI {
   CUIStringMap images_{CUIStringMap::kDefaultBucketCount};              // SkinImage*, owned
   CUIStringMap default_attributes_{CUIStringMap::kDefaultBucketCount};  // CUIString*, owned
   bool use_offscreen_image_ = true;
-  // (The off-screen image joins with the painting that uses it.)
+  std::unique_ptr<CUIImage> offscreen_image_ = std::make_unique<CUIImage>();
   bool shadow_ = false;
   CUIString shadow_image_;
   CUIRect shadow_border_;
   CUIString system_face_name_;
-  CUIPtrArray accelerator_translators_;
+  CUIPtrArray accelerator_translators_;  // ITranslateAccelerator*
+
+  // Not among the documented fields:
+  CUIString tool_text_;  // the text tool_ points to
+  // Expires with the manager, so that code which called out to controls or
+  // listeners can tell whether the manager still exists.
+  std::shared_ptr<int> life_token_ = std::make_shared<int>(0);
 };
 
 }  // namespace SkinUI

@@ -1,0 +1,137 @@
+// CWindowManagerUI: keyboard input. Key and character events for the focused
+// control, and the per-manager part of the message loop's translation: the
+// accelerator translators, the pre-translate filters, Tab, system keys and
+// Alt shortcuts.
+#include "ui/control/Control.h"
+#include "ui/core/WindowManager.h"
+#include "win32/kernel.h"
+
+namespace SkinUI {
+
+namespace {
+
+// What the shortcut finder carries through the walk.
+struct ShortcutSearch {
+  WCHAR key;
+  bool found;
+};
+
+WCHAR UpperCase(WCHAR ch) {
+  WCHAR text[2] = {ch, u'\0'};
+  CharUpperBuffW(text, 1);
+  return text[0];
+}
+
+bool ClassNameContains(const CControlUI* control, LPCWSTR part) {
+  LPCWSTR name = control->GetClassName();
+  return name != nullptr && CUIString(name).Find(part) >= 0;
+}
+
+// A label's access key selects the next control after it in the walk that
+// is not a label; any other control answers its own key.
+CControlUI* FindShortcut(CControlUI* control, LPVOID data) {
+  auto* search = static_cast<ShortcutSearch*>(data);
+  if (!control->IsShown()) return nullptr;
+  if (UpperCase(control->GetAccessKey()) == search->key) search->found = true;
+  if (ClassNameContains(control, u"LabelUI")) return nullptr;
+  return search->found ? control : nullptr;
+}
+
+}  // namespace
+
+bool CWindowManagerUI::OnKeyDown(WPARAM wparam) {
+  if (focus_ == nullptr) return false;
+  CControlUI* target = focus_;
+  key_target_ = target;
+  TUIEvent down = MakeEvent(EventKeyDown, target);
+  down.key = static_cast<WCHAR>(LOWORD(wparam));
+  down.key_state = KeyState();
+  down.mouse_point = last_mouse_point_;
+  SendEvent(target, down);
+  return false;
+}
+
+bool CWindowManagerUI::OnKeyUp(WPARAM wparam) {
+  if (key_target_ == nullptr) return false;
+  CControlUI* target = key_target_;
+  key_target_ = nullptr;
+  TUIEvent up = MakeEvent(EventKeyUp, target);
+  up.key = static_cast<WCHAR>(LOWORD(wparam));
+  up.key_state = KeyState();
+  up.mouse_point = last_mouse_point_;
+  SendEvent(target, up);
+  return false;
+}
+
+bool CWindowManagerUI::OnChar(WPARAM wparam) {
+  if (focus_ == nullptr) return false;
+  TUIEvent character = MakeEvent(EventChar, focus_);
+  character.key = static_cast<WCHAR>(wparam);
+  character.key_state = KeyState();
+  character.mouse_point = last_mouse_point_;
+  SendEvent(focus_, character);
+  return false;
+}
+
+bool CWindowManagerUI::TranslateAccelerator(const MSG* message) {
+  const std::weak_ptr<int> life = life_token_;
+  for (int i = 0; i < accelerator_translators_.Count(); ++i) {
+    auto* translator = static_cast<ITranslateAccelerator*>(accelerator_translators_[i]);
+    const HRESULT status = translator->TranslateKeyMessage(message);
+    if (!IsAlive(life) || status == S_OK) return true;
+  }
+  return false;
+}
+
+bool CWindowManagerUI::FocusKeepsTab() const {
+  if (focus_ == nullptr || !focus_->IsShown() || !focus_->IsControlEnabled()) return false;
+  return ClassNameContains(focus_, u"RichEditUI") && focus_->FindInterface(kWantsTabInterface) != nullptr;
+}
+
+bool CWindowManagerUI::PreTranslate(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result) {
+  const std::weak_ptr<int> life = life_token_;
+  for (int i = 0; i < pre_translate_filters_.Count(); ++i) {
+    bool handled = false;
+    const LRESULT answer =
+        static_cast<IMessageFilterUI*>(pre_translate_filters_[i])->FilterMessage(message, wparam, lparam, handled);
+    if (!IsAlive(life)) return true;
+    if (handled) {
+      result = answer;
+      return true;
+    }
+  }
+  switch (message) {
+    case WM_KEYDOWN:
+      if (wparam != VK_TAB) return false;
+      if (FocusKeepsTab()) return false;
+      MoveFocusToNextTabStop(false);
+      return true;
+    case WM_SYSKEYDOWN:
+      if (focus_ != nullptr) {
+        TUIEvent key = MakeEvent(EventSysKey, focus_);
+        key.key = static_cast<WCHAR>(wparam);
+        key.key_state = KeyState();
+        key.mouse_point = last_mouse_point_;
+        SendEvent(focus_, key);
+      }
+      return false;
+    case WM_SYSCHAR:
+      return OnAltShortcut(UpperCase(static_cast<WCHAR>(wparam)));
+    default:
+      return false;
+  }
+}
+
+bool CWindowManagerUI::OnAltShortcut(WCHAR key) {
+  if (root_ == nullptr) return false;
+  ShortcutSearch search{key, false};
+  CControlUI* control = root_->FindControlBy(FindShortcut, &search, kFindEnabled | kFindTopFirst | kFindMeFirst);
+  if (control == nullptr) return false;
+  const std::weak_ptr<int> life = life_token_;
+  control->TakeFocus();
+  if (!IsAlive(life)) return true;
+  control->PerformAction();
+  return true;
+}
+
+}  // namespace SkinUI
