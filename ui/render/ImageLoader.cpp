@@ -52,6 +52,7 @@ bool DecodeImageFile(const BYTE* bytes, std::size_t size, std::size_t max_bytes,
   const int extra_canvases = format == ImageFormat::kGif ? kGifWorkingBytesPerPixel : 0;
   if (!FitsImageBudget(width, height, 1, extra_canvases, max_bytes)) return false;
   if (format == ImageFormat::kBmp && !BmpRowsFit(bytes, size, width, height)) return false;
+  if (format == ImageFormat::kJpeg && !JpegLengthFits(size, width, height)) return false;
 
   StbBuffer<BYTE> rgba(stbi_load_from_memory(bytes, length, &width, &height, &channels, 4));
   if (!rgba || !FitsImageBudget(width, height, 1, extra_canvases, max_bytes)) return false;

@@ -46,4 +46,10 @@ bool BmpRowsFit(const BYTE* bytes, std::size_t size, int width, int height) {
   return rows_start <= size && row_bytes * static_cast<std::uint64_t>(height) <= size - rows_start;
 }
 
+bool JpegLengthFits(std::size_t size, int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+  return pixels / 1024 <= size;
+}
+
 }  // namespace SkinUI

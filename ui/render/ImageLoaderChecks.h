@@ -18,4 +18,10 @@ bool PngChunksFit(const BYTE* bytes, std::size_t size);
 // zeros.
 bool BmpRowsFit(const BYTE* bytes, std::size_t size, int width, int height);
 
+// The file is long enough to hold the scans of a width x height JPEG: every
+// 8 x 8 block takes at least one bit, so a file shorter than one byte per
+// 1024 pixels (half that bound) is cut short; stb would decode the missing
+// data as zeros, at the cost of the whole claimed size.
+bool JpegLengthFits(std::size_t size, int width, int height);
+
 }  // namespace SkinUI

@@ -128,6 +128,14 @@ TEST(DecodeImageFileTest, RefusesHeadersClaimingMorePixelsThanTheBudget) {
   EXPECT_FALSE(DecodeImageFile(png.data(), png.size(), 8 * 8 * 4 - 1, &image));
 }
 
+// Offset of the first `marker` segment (its 0xFF byte) in a JPEG.
+std::size_t SegmentAt(const Bytes& jpeg, std::uint8_t marker) {
+  for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == marker) return i;
+  }
+  return jpeg.size();
+}
+
 TEST(ImageLoaderChecksTest, RefusesFilesClaimingMoreDataThanTheyHold) {
   // A PNG whose IDAT chunk claims a gigabyte: stb would grow its buffer for
   // it before finding the data missing.
@@ -147,6 +155,18 @@ TEST(ImageLoaderChecksTest, RefusesFilesClaimingMoreDataThanTheyHold) {
   EXPECT_FALSE(BmpRowsFit(whole.data(), whole.size() - 1, 2, 1));
   const Bytes claims = image_test::Bmp24(5000, 2000, Bytes(16, 0));
   EXPECT_FALSE(DecodeImageFile(claims.data(), claims.size(), kMaxDecodedImageBytes, &image));
+
+  // A JPEG of a few hundred bytes whose frame claims 4000 x 4000 pixels.
+  Bytes jpeg = image_test::EncodeJpeg(8, 8, std::vector<Rgba>(64, Rgba{1, 2, 3, 255}));
+  ASSERT_TRUE(DecodeImageFile(jpeg.data(), jpeg.size(), kMaxDecodedImageBytes, &image));
+  const std::size_t frame = SegmentAt(jpeg, 0xC0);
+  ASSERT_LT(frame + 9, jpeg.size());
+  for (std::size_t at : {frame + 5, frame + 7}) {
+    jpeg[at] = 4000 >> 8;
+    jpeg[at + 1] = 4000 & 0xFF;
+  }
+  EXPECT_FALSE(JpegLengthFits(jpeg.size(), 4000, 4000));
+  EXPECT_FALSE(DecodeImageFile(jpeg.data(), jpeg.size(), kMaxDecodedImageBytes, &image));
 }
 
 TEST(FitsImageBudgetTest, AllowsSixteenThousandPixelsSquareAndNoMore) {
@@ -190,14 +210,6 @@ TEST(JpegHuffmanTablesFitTest, RefusesTablesOfMoreThan256Symbols) {
   Bytes hidden = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0};
   hidden.insert(hidden.end(), overruns.begin() + 2, overruns.end());
   EXPECT_FALSE(JpegHuffmanTablesFit(hidden.data(), hidden.size()));
-}
-
-// Offset of the first `marker` segment (its 0xFF byte) in a JPEG.
-std::size_t SegmentAt(const Bytes& jpeg, std::uint8_t marker) {
-  for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
-    if (jpeg[i] == 0xFF && jpeg[i + 1] == marker) return i;
-  }
-  return jpeg.size();
 }
 
 TEST(JpegScansUseDefinedTablesTest, RefusesAScanOfAnUndefinedTable) {
