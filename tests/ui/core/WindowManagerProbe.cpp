@@ -66,8 +66,8 @@ ProbeControl::~ProbeControl() {
 
 void ProbeControl::SetPosition(const RECT& rect) {
   ++positions;
-  if (on_position) on_position(*this);
   CControlUI::SetPosition(rect);
+  if (on_position) on_position(*this);
 }
 
 void ProbeControl::ReactToEvent(TUIEvent& event) {
@@ -79,29 +79,32 @@ void ProbeControl::ReactToEvent(TUIEvent& event) {
   CControlUI::ReactToEvent(event);
 }
 
+void FillPart(HDC dc, const RECT& area, const RECT& paint, COLORREF colour) {
+  RECT part{};
+  if (!IntersectRect(&part, &paint, &area)) return;
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc, &part, brush);
+  DeleteObject(brush);
+}
+
 void ProbeControl::Paint(HDC dc, const RECT& paint) {
   ++paints;
-  RECT area{};
-  if (!has_fill_ || !IntersectRect(&area, &paint, &GetPosition())) return;
-  HBRUSH brush = CreateSolidBrush(fill_);
-  FillRect(dc, &area, brush);
-  DeleteObject(brush);
+  if (has_fill_) FillPart(dc, GetPosition(), paint, fill_);
+}
+
+void ProbeControl::PaintOverlay(HDC dc, const RECT& paint) {
+  if (has_overlay_fill_) FillPart(dc, GetPosition(), paint, overlay_fill_);
 }
 
 void ProbeRoot::SetPosition(const RECT& rect) {
   ++positions;
-  if (on_position) on_position(*this);
   CContainerUI::SetPosition(rect);
+  if (on_position) on_position(*this);
 }
 
 void ProbeRoot::Paint(HDC dc, const RECT& paint) {
   ++paints;
-  RECT area{};
-  if (has_fill_ && IntersectRect(&area, &paint, &GetPosition())) {
-    HBRUSH brush = CreateSolidBrush(fill_);
-    FillRect(dc, &area, brush);
-    DeleteObject(brush);
-  }
+  if (has_fill_) FillPart(dc, GetPosition(), paint, fill_);
   CContainerUI::Paint(dc, paint);
 }
 

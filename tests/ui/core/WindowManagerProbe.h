@@ -51,6 +51,11 @@ class ProbeControl : public CControlUI {
     fill_ = colour;
     has_fill_ = true;
   }
+  // Painted over the whole position by PaintOverlay.
+  void SetOverlayFill(COLORREF colour) {
+    overlay_fill_ = colour;
+    has_overlay_fill_ = true;
+  }
   void SetBehavior(UINT flags) { behavior_ = flags; }
   void SetClicks(bool clicks) { clicks_ = clicks; }
   void SetClassNameForTest(LPCWSTR name) { class_name_ = name; }
@@ -62,7 +67,7 @@ class ProbeControl : public CControlUI {
   int positions = 0;
   int actions = 0;
   bool* deleted = nullptr;  // set by the destructor
-  // Runs inside SetPosition, before the base's.
+  // Runs inside SetPosition, after the base's.
   std::function<void(ProbeControl&)> on_position;
 
   LPCWSTR GetClassName() const override { return class_name_.IsEmpty() ? u"ProbeUI" : class_name_.Data(); }
@@ -72,12 +77,15 @@ class ProbeControl : public CControlUI {
   void SetPosition(const RECT& rect) override;
   void ReactToEvent(TUIEvent& event) override;
   void Paint(HDC dc, const RECT& paint) override;
+  void PaintOverlay(HDC dc, const RECT& paint) override;
 
  private:
   std::vector<Seen>* log_;
   std::string who_;
   COLORREF fill_ = 0;
   bool has_fill_ = false;
+  COLORREF overlay_fill_ = 0;
+  bool has_overlay_fill_ = false;
   UINT behavior_ = 0;
   bool clicks_ = false;
   bool wants_tab_ = false;
@@ -95,7 +103,7 @@ class ProbeRoot : public CContainerUI {
   void MarkLayoutDirtyForTest() { layout_dirty_ = true; }
   int paints = 0;
   int positions = 0;
-  std::function<void(ProbeRoot&)> on_position;
+  std::function<void(ProbeRoot&)> on_position;  // after the base's SetPosition
   void SetPosition(const RECT& rect) override;
   void Paint(HDC dc, const RECT& paint) override;
 
@@ -114,6 +122,9 @@ class NotifyRecorder : public INotifyUI {
 };
 
 std::string Narrow(const CUIString& text);
+
+// Fills the part of `area` inside `paint` with a solid colour.
+void FillPart(HDC dc, const RECT& area, const RECT& paint, COLORREF colour);
 
 class ManagerTest : public ::testing::Test {
  protected:
