@@ -1,0 +1,179 @@
+// The window manager's layout pass and both paint paths over a tree of
+// 2,000 controls on the headless display: a full layout, an incremental
+// layout after one control asks for it, a full ordinary-path paint and a
+// layered-path paint of a 200 x 200 update rectangle.
+//
+// The paints also run with the other update size and at a quarter of the
+// window area, so that the table shows which costs follow the window and
+// which follow the update rectangle.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ui/control/Container.h"
+#include "ui/control/Control.h"
+#include "ui/core/WindowManager.h"
+#include "win32/kernel.h"
+#include "win32/test_hooks.h"
+#include "win32/win32.h"
+
+namespace {
+
+using SkinUI::CContainerUI;
+using SkinUI::CControlUI;
+using SkinUI::CWindowManagerUI;
+
+constexpr int kControls = 2000;
+constexpr int kRows = 40;
+constexpr int kUpdateSide = 200;
+constexpr WCHAR kClassName[] = u"ManagerBenchWindow";
+
+LRESULT CALLBACK ManagedProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* manager = reinterpret_cast<CWindowManagerUI*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (manager != nullptr) {
+    LRESULT result = 0;
+    if (manager->HandleMessage(message, wparam, lparam, result)) return result;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+void PrepareProcess() {
+  static const bool prepared = [] {
+    plat::InstallHeadlessDisplayForTest();
+    CWindowManagerUI::SetModuleInstance(GetModuleHandleW(nullptr));
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = ManagedProc;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = kClassName;
+    return RegisterClassExW(&window_class) != 0;
+  }();
+  (void)prepared;
+}
+
+// A floating control of the given rectangle inside its parent.
+void Place(CControlUI* control, int x, int y, int width, int height, DWORD colour) {
+  control->SetFloating(true);
+  control->SetFloatOffset(x, y);
+  control->SetDeclaredWidth(width);
+  control->SetDeclaredHeight(height);
+  control->SetBackgroundColor(colour);
+}
+
+// A window with its manager and the tree: a root, 40 rows filling the
+// window and the remaining 1,959 controls spread over the rows as cells.
+struct Scene {
+  HWND window = nullptr;
+  std::unique_ptr<CWindowManagerUI> manager;
+  CControlUI* root = nullptr;
+  CControlUI* one_cell = nullptr;
+};
+
+using SceneMap = std::map<std::pair<std::pair<int, int>, bool>, std::unique_ptr<Scene>>;
+
+// Emptied before main returns: the scenes' windows and GDI objects must go
+// while the platform's tables still exist.
+SceneMap& Scenes() {
+  static SceneMap scenes;
+  return scenes;
+}
+
+Scene* SceneFor(int width, int height, bool layered) {
+  auto& slot = Scenes()[{{width, height}, layered}];
+  if (slot != nullptr) return slot.get();
+  PrepareProcess();
+  auto scene = std::make_unique<Scene>();
+  scene->window = CreateWindowExW(0, kClassName, u"bench", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+  scene->manager = std::make_unique<CWindowManagerUI>();
+  scene->manager->AttachWindow(scene->window);
+  scene->manager->SetLayered(layered);
+  SetWindowLongPtrW(scene->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(scene->manager.get()));
+
+  auto root = std::make_unique<CContainerUI>();
+  root->SetBackgroundColor(0xFF202020);
+  const int cells = kControls - 1 - kRows;
+  const int row_height = height / kRows;
+  for (int r = 0; r < kRows; ++r) {
+    auto* row = new CContainerUI;
+    Place(row, 0, r * row_height, width, row_height, 0xFF303030 + static_cast<DWORD>(r));
+    root->AddChild(row);
+    const int in_row = cells / kRows + (r < cells % kRows ? 1 : 0);
+    const int cell_width = width / in_row;
+    for (int c = 0; c < in_row; ++c) {
+      auto* cell = new CControlUI;
+      Place(cell, c * cell_width + 1, 1, cell_width - 2, row_height - 2, 0xFF8040A0 + static_cast<DWORD>(c));
+      row->AddChild(cell);
+      if (r == kRows / 2 && c == in_row / 2) scene->one_cell = cell;
+    }
+  }
+  scene->root = root.get();
+  scene->manager->AttachRoot(std::move(root));
+  ShowWindow(scene->window, SW_SHOWNOACTIVATE);
+  UpdateWindow(scene->window);
+  slot = std::move(scene);
+  return slot.get();
+}
+
+void BM_FullLayout(benchmark::State& state) {
+  Scene* scene = SceneFor(1920, 1080, false);
+  for (auto _ : state) {
+    scene->root->RequestLayout();
+    scene->manager->LayOutIfNeeded();
+  }
+  ValidateRect(scene->window, nullptr);
+  state.SetLabel("2000 controls, 1920x1080");
+}
+BENCHMARK(BM_FullLayout);
+
+void BM_IncrementalLayout(benchmark::State& state) {
+  Scene* scene = SceneFor(1920, 1080, false);
+  for (auto _ : state) {
+    scene->one_cell->RequestLayout();
+    scene->manager->LayOutIfNeeded();
+  }
+  ValidateRect(scene->window, nullptr);
+  state.SetLabel("one control asked, 2000 controls");
+}
+BENCHMARK(BM_IncrementalLayout);
+
+// Args: window width, height, layered (0/1), update side (0: the whole client).
+void BM_Paint(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  const bool layered = state.range(2) != 0;
+  const int side = static_cast<int>(state.range(3));
+  Scene* scene = SceneFor(width, height, layered);
+  const RECT update = side == 0 ? RECT{0, 0, width, height}
+                                : RECT{width / 2 - side / 2, height / 2 - side / 2, width / 2 + side / 2,
+                                       height / 2 + side / 2};
+  for (auto _ : state) {
+    InvalidateRect(scene->window, &update, FALSE);
+    UpdateWindow(scene->window);
+  }
+  state.SetLabel(std::string(layered ? "layered" : "ordinary") + ", " + std::to_string(width) + "x" +
+                 std::to_string(height) + ", update " + (side == 0 ? "whole client" : "200x200"));
+}
+BENCHMARK(BM_Paint)
+    ->ArgNames({"w", "h", "layered", "update"})
+    ->Args({1920, 1080, 0, 0})
+    ->Args({1920, 1080, 0, kUpdateSide})
+    ->Args({960, 540, 0, kUpdateSide})
+    ->Args({1920, 1080, 1, kUpdateSide})
+    ->Args({1920, 1080, 1, 0})
+    ->Args({960, 540, 1, kUpdateSide})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  Scenes().clear();
+  return 0;
+}
