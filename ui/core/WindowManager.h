@@ -49,10 +49,11 @@ class CWindowManagerUI {
   // Makes the default font; the first manager of the process also makes the
   // repaint outline pen and loads "msimg32.dll" for the blending functions.
   CWindowManagerUI();
-  // Frees, in this order: controls waiting for deletion, queued
-  // notifications, the name map, the control tree, fonts, images, default
-  // attribute lists, groups and timers, the tooltip window and the back
-  // buffers; then releases the paint DC and leaves the live managers.
+  // Frees, in this order: the off-screen image, controls waiting for
+  // deletion, queued notifications, the name map, the control tree, fonts,
+  // images, default attribute lists, groups and timers, the tooltip window
+  // and the back buffers; then releases the paint DC and leaves the live
+  // managers.
   ~CWindowManagerUI();
   CWindowManagerUI(const CWindowManagerUI&) = delete;
   CWindowManagerUI& operator=(const CWindowManagerUI&) = delete;
@@ -239,8 +240,8 @@ class CWindowManagerUI {
   void SendNotify(TUINotify& notification, bool queue);
   void SendNotify(CControlUI* sender, LPCWSTR type, WPARAM wparam, LPARAM lparam, bool queue);
   void EnableVirtualWindowNames(bool enable) { virtual_window_names_ = enable; }
-  // Gives the window the native focus when it lacks it, then moves the
-  // focus: the old control gets EventKillFocus and "killfocus", the new one
+  // Gives the window the native focus when it lacks it (unless the call
+  // clears a focus that is clear already), then moves the focus: the old control gets EventKillFocus and "killfocus", the new one
   // (when it is shown, enabled and this manager's) EventSetFocus and
   // "setfocus". Nothing is sent when `control` has the focus already.
   void SetFocus(CControlUI* control);
