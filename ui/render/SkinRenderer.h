@@ -14,6 +14,8 @@ namespace SkinUI {
 
 class CGifHandler;
 class ClipGuard;
+class CUIRect;
+class CUIString;
 class CWindowManagerUI;
 struct SkinImage;
 
@@ -97,6 +99,42 @@ class CSkinRenderer {
   // image the strings name cannot be found or loaded.
   static bool PaintImageString(HDC dc, CWindowManagerUI* manager, const RECT& item, const RECT& paint,
                                LPCWSTR image_string, LPCWSTR modifier);
+
+  // ---- Text (TextPlainPainter.cpp, TextFormattedPainter.cpp) ----------------
+  // Both draw nothing without a manager or a text. With DT_CALCRECT they
+  // draw nothing and move `rect`'s right and bottom to bound the text; a
+  // null `dc` then measures on a context of the screen. Fonts, background
+  // mode and colours of `dc` are given back as they were.
+
+  // DrawTextW of `text` in `rect` with `format` plus DT_NOPREFIX ("&" is
+  // drawn as it is), in the manager's font `font` (FontAt: out of range is
+  // the default font) and the red, green and blue of `color` (black is
+  // drawn as RGB(0, 0, 1)). A text containing "ID" that is a key of the
+  // language texts is replaced by its language text.
+  static void PaintPlainText(HDC dc, CWindowManagerUI* manager, RECT& rect, LPCWSTR text, DWORD color, int font,
+                             UINT format);
+
+  // Formatted text: tags for bold "b", italic "i", underline "u", colour
+  // "c #AARRGGBB", font "f index" or "f face [size] [bold underline
+  // italic]", link "a [text]", image "i name-or-image-string [frames
+  // [frame]]", line break "n", paragraph "p [extra height]", raw text "r",
+  // selection "s", pen moves "x pixels" and line height "y pixels"
+  // (ui/render/TextTagReader.h has the syntax). Drawn within `rect` in
+  // the manager's default font and `color` (red, green and blue), clipped
+  // to `rect`; wrapped by DT_WORDBREAK, cut with "..." by DT_END_ELLIPSIS,
+  // kept to one line by DT_SINGLELINE and placed by DT_CENTER, DT_RIGHT,
+  // DT_VCENTER and DT_BOTTOM. Nothing is drawn for an empty `rect`.
+  //
+  // Links: `*link_count` is the capacity of `link_rects` and `link_texts`
+  // on entry, and they hold the links of the previous paint: a link whose
+  // text equals that of the one containing the manager's last mouse point
+  // is drawn in the link hover colour, the others in the link colour. On
+  // return they hold the rectangles and texts of the links drawn, a link
+  // that wraps taking one slot per line, and `*link_count` their number;
+  // links beyond the capacity are drawn but not recorded. All three may be
+  // null: no links are recorded.
+  static void PaintFormattedText(HDC dc, CWindowManagerUI* manager, RECT& rect, LPCWSTR text, DWORD color,
+                                 CUIRect* link_rects, CUIString* link_texts, int* link_count, UINT format);
 };
 
 }  // namespace SkinUI

@@ -1,0 +1,176 @@
+// CSkinRenderer::PaintFormattedText: the device context's state around the
+// layout, the alignment of the whole text and the links handed back.
+#include <algorithm>
+#include <climits>
+#include <string>
+
+#include "ui/core/UIRect.h"
+#include "ui/core/UIString.h"
+#include "ui/core/WindowManager.h"
+#include "ui/render/ArgbColor.h"
+#include "ui/render/ClipGuard.h"
+#include "ui/render/SkinRenderer.h"
+#include "ui/render/TextFontSet.h"
+#include "ui/render/TextLayout.h"
+#include "ui/render/TextLayoutPainter.h"
+#include "win32/user.h"
+
+namespace SkinUI {
+
+namespace {
+
+// Deeper than any text is tall: measuring for alignment walks all of it.
+constexpr LONG kUnboundedHeight = 1 << 28;
+// Single-line text is measured in this width, as wide as it wants to be.
+constexpr LONG kSingleLineWidth = 9999;
+
+constexpr UINT kAlignments = DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM;
+
+// Moves `area` so that the whole text lies where the alignment flags put
+// it. The text is measured as DT_CALCRECT would: single-line text at any
+// width, other text in the area's own width so that it wraps as drawn.
+void AlignWholeText(TextFontSet* fonts, CWindowManagerUI* manager, const TextLayoutOptions& drawing, CUIRect* area) {
+  const bool single_line = (drawing.format & DT_SINGLELINE) != 0;
+  TextLayoutOptions options = drawing;
+  options.rect = CUIRect(0, 0, single_line ? kSingleLineWidth : area->Width(), kUnboundedHeight);
+  options.format |= DT_CALCRECT;
+  options.link_capacity = 0;
+  options.hovered_link = nullptr;
+  options.align_lines = false;
+  TextLayout measure(fonts, manager, options);
+  measure.Run();
+  const CUIRect extent = measure.Extent();
+  const LONG width = extent.right;
+  const LONG height = extent.bottom;
+
+  // Text wider than the area starts at its left edge: the layout cuts it at
+  // the right edge, so moving it further left would only hide its start.
+  if (single_line && (drawing.format & DT_CENTER) != 0) {
+    area->left += std::max(0, area->Width() / 2 - width / 2);
+  } else if (single_line && (drawing.format & DT_RIGHT) != 0) {
+    area->left = std::max(area->left, area->right - width);
+  }
+  if ((drawing.format & DT_VCENTER) != 0) {
+    area->top += area->Height() / 2 - height / 2;
+  } else if ((drawing.format & DT_BOTTOM) != 0) {
+    area->top = area->bottom - height;
+  }
+}
+
+// The context's state that drawing changes, given back at the end.
+class TextStateGuard {
+ public:
+  explicit TextStateGuard(HDC dc)
+      : dc_(dc), mode_(GetBkMode(dc)), text_color_(GetTextColor(dc)), back_color_(GetBkColor(dc)) {}
+  ~TextStateGuard() {
+    if (font_ != nullptr) SelectObject(dc_, font_);
+    if (mode_ != 0) SetBkMode(dc_, mode_);
+    if (text_color_ != CLR_INVALID) SetTextColor(dc_, text_color_);
+    if (back_color_ != CLR_INVALID) SetBkColor(dc_, back_color_);
+  }
+  TextStateGuard(const TextStateGuard&) = delete;
+  TextStateGuard& operator=(const TextStateGuard&) = delete;
+
+  void SelectFont(HFONT font) {
+    HGDIOBJ previous = SelectObject(dc_, font);
+    if (font_ == nullptr) font_ = previous;
+  }
+
+ private:
+  HDC dc_;
+  HGDIOBJ font_ = nullptr;
+  int mode_;
+  COLORREF text_color_;
+  COLORREF back_color_;
+};
+
+// A context to measure on when the caller has none.
+class MeasuringContext {
+ public:
+  explicit MeasuringContext(HDC dc) : dc_(dc != nullptr ? dc : CreateCompatibleDC(nullptr)), owned_(dc == nullptr) {}
+  ~MeasuringContext() {
+    if (owned_ && dc_ != nullptr) DeleteDC(dc_);
+  }
+  MeasuringContext(const MeasuringContext&) = delete;
+  MeasuringContext& operator=(const MeasuringContext&) = delete;
+
+  HDC DC() const { return dc_; }
+
+ private:
+  HDC dc_;
+  bool owned_;
+};
+
+// The text of the first passed-in link under the manager's last mouse
+// point.
+bool FindHoveredLink(CWindowManagerUI* manager, const CUIRect* link_rects, const CUIString* link_texts, int count,
+                     CUIString* text) {
+  if (count <= 0) return false;
+  const POINT point = manager->LastMousePoint();
+  for (int i = 0; i < count; ++i) {
+    if (PtInRect(&link_rects[i], point)) {
+      *text = link_texts[i];
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void CSkinRenderer::PaintFormattedText(HDC dc, CWindowManagerUI* manager, RECT& rect, LPCWSTR text, DWORD color,
+                                       CUIRect* link_rects, CUIString* link_texts, int* link_count, UINT format) {
+  const int capacity =
+      link_rects != nullptr && link_texts != nullptr && link_count != nullptr ? std::max(0, *link_count) : 0;
+  if (link_count != nullptr) *link_count = 0;
+  if (manager == nullptr || text == nullptr || IsRectEmpty(&rect)) return;
+  const bool measure_only = (format & DT_CALCRECT) != 0;
+  if (dc == nullptr && !measure_only) return;
+  MeasuringContext context(dc);
+  if (context.DC() == nullptr) return;
+  HDC target = context.DC();
+
+  CUIString hovered_text;
+  const bool hovered = FindHoveredLink(manager, link_rects, link_texts, capacity, &hovered_text);
+
+  ClipGuard clip;
+  if (!measure_only) {
+    CSkinRenderer::ClipToRect(target, rect, clip);
+    // Unclipped, text would reach beyond the rectangle.
+    if (!clip.IsActive()) return;
+  }
+  TextStateGuard state(target);
+  state.SelectFont(manager->DefaultFontInfo().font);
+  SetBkMode(target, TRANSPARENT);
+  SetTextColor(target, ColorRefOf(color));
+  SetBkColor(target, ColorRefOf(manager->SelectedBackColor()));
+
+  TextFontSet fonts(target, manager);
+  TextLayoutOptions options;
+  options.text = text;
+  options.length = static_cast<int>(std::min<std::size_t>(std::char_traits<WCHAR>::length(text), INT_MAX));
+  options.rect = rect;
+  options.format = format;
+  options.color = color;
+  options.link_capacity = capacity;
+  options.hovered_link = hovered ? &hovered_text : nullptr;
+  options.align_lines = !measure_only && (format & DT_SINGLELINE) == 0;
+  if (!measure_only && (format & kAlignments) != 0) AlignWholeText(&fonts, manager, options, &options.rect);
+
+  TextLayout layout(&fonts, manager, options);
+  layout.Run();
+  if (measure_only) {
+    rect = layout.Extent();
+  } else {
+    PaintTextLayout(target, layout, text, &fonts, rect);
+  }
+
+  const auto& links = layout.Links();
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    link_rects[i] = links[i].rect;
+    link_texts[i] = links[i].text;
+  }
+  if (link_count != nullptr) *link_count = static_cast<int>(links.size());
+}
+
+}  // namespace SkinUI
