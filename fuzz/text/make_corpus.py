@@ -34,6 +34,7 @@ SEEDS = {
     "right": (RIGHT | WORDBREAK, 4, 2, b"right <a r>aligned</a> lines of text"),
     "chinese": (WORDBREAK, 0, 0, unit(0x4E2D) + unit(0x6587) + b"<b>" + unit(0xD83D) + unit(0xDE00) + b"</b>"),
     "unclosed": (0, 3, 2, b"<a never closed <b <c #FF"),
+    "huge_rect": (CENTER | VCENTER | WORDBREAK, 8, 2, b"<a x>far</a> and wide\n<i a.bmp><x 2000000000>y"),
 }
 
 here = os.path.dirname(os.path.abspath(__file__))

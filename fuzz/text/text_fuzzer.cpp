@@ -136,11 +136,14 @@ UINT FormatFrom(std::uint8_t byte) {
   return format;
 }
 
-// Inside the surface or reaching past its edges, never empty.
+// Inside the surface or reaching past its edges, one as far as 32 bits
+// go; never empty.
 RECT RectFrom(std::uint8_t byte) {
-  static constexpr RECT kRects[] = {{4, 4, 60, 36},  {0, 0, 64, 40},   {10, 8, 30, 20}, {-20, -10, 40, 30},
-                                    {20, 2, 90, 60}, {30, 10, 31, 11}, {2, 2, 62, 14},  {5, 5, 6, 39}};
-  return kRects[byte % 8];
+  static constexpr RECT kRects[] = {
+      {4, 4, 60, 36},     {0, 0, 64, 40},  {10, 8, 30, 20},
+      {-20, -10, 40, 30}, {20, 2, 90, 60}, {30, 10, 31, 11},
+      {2, 2, 62, 14},     {5, 5, 6, 39},   {-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647}};
+  return kRects[byte % 9];
 }
 
 std::u16string TextFrom(const std::uint8_t* data, std::size_t size) {

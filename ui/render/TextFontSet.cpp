@@ -1,7 +1,5 @@
 #include "ui/render/TextFontSet.h"
 
-#include <climits>
-
 #include "ui/core/SkinFont.h"
 #include "ui/core/WindowManager.h"
 

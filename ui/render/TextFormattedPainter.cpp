@@ -26,13 +26,18 @@ constexpr LONG kSingleLineWidth = 9999;
 
 constexpr UINT kAlignments = DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM;
 
+LONG ToLong(TextCoord value) { return static_cast<LONG>(std::clamp<TextCoord>(value, INT_MIN, INT_MAX)); }
+
 // Moves `area` so that the whole text lies where the alignment flags put
 // it. The text is measured as DT_CALCRECT would: single-line text at any
 // width, other text in the area's own width so that it wraps as drawn.
 void AlignWholeText(TextFontSet* fonts, CWindowManagerUI* manager, const TextLayoutOptions& drawing, CUIRect* area) {
   const bool single_line = (drawing.format & DT_SINGLELINE) != 0;
+  // Callers' rectangles may span more than 32 bits can hold.
+  const TextCoord area_width = TextCoord{area->right} - area->left;
+  const TextCoord area_height = TextCoord{area->bottom} - area->top;
   TextLayoutOptions options = drawing;
-  options.rect = CUIRect(0, 0, single_line ? kSingleLineWidth : area->Width(), kUnboundedHeight);
+  options.rect = CUIRect(0, 0, single_line ? kSingleLineWidth : ToLong(area_width), kUnboundedHeight);
   options.format |= DT_CALCRECT;
   options.link_capacity = 0;
   options.hovered_link = nullptr;
@@ -40,20 +45,20 @@ void AlignWholeText(TextFontSet* fonts, CWindowManagerUI* manager, const TextLay
   TextLayout measure(fonts, manager, options);
   measure.Run();
   const CUIRect extent = measure.Extent();
-  const LONG width = extent.right;
-  const LONG height = extent.bottom;
+  const TextCoord width = extent.right;
+  const TextCoord height = extent.bottom;
 
   // Text wider than the area starts at its left edge: the layout cuts it at
   // the right edge, so moving it further left would only hide its start.
   if (single_line && (drawing.format & DT_CENTER) != 0) {
-    area->left += std::max(0, area->Width() / 2 - width / 2);
+    area->left = ToLong(area->left + std::max<TextCoord>(0, area_width / 2 - width / 2));
   } else if (single_line && (drawing.format & DT_RIGHT) != 0) {
-    area->left = std::max(area->left, area->right - width);
+    area->left = ToLong(std::max<TextCoord>(area->left, area->right - width));
   }
   if ((drawing.format & DT_VCENTER) != 0) {
-    area->top += area->Height() / 2 - height / 2;
+    area->top = ToLong(area->top + area_height / 2 - height / 2);
   } else if ((drawing.format & DT_BOTTOM) != 0) {
-    area->top = area->bottom - height;
+    area->top = ToLong(area->bottom - height);
   }
 }
 
