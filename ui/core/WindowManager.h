@@ -405,9 +405,8 @@ class CWindowManagerUI {
   bool OnMouseMove(POINT point);
   bool OnMouseHover(POINT point);
   bool OnMouseLeave();
-  bool OnLeftButtonDown(POINT point, WPARAM wparam, LPARAM lparam);
+  bool OnButtonDown(int kind, POINT point, WPARAM wparam, LPARAM lparam);
   bool OnLeftDoubleClick(POINT point, WPARAM wparam, LPARAM lparam);
-  bool OnRightButtonDown(POINT point, WPARAM wparam, LPARAM lparam);
   bool OnLeftButtonUp(POINT point, WPARAM wparam, LPARAM lparam);
   bool OnContextMenu(POINT point, WPARAM wparam);
   bool OnMouseWheel(POINT point, WPARAM wparam, LPARAM lparam);
@@ -416,6 +415,7 @@ class CWindowManagerUI {
   void StartMouseTracking();
   void ShowTooltipFor(CControlUI* control);
   void HideTooltip();
+  void SendKeyEvent(int kind, CControlUI* target, WCHAR key);
   bool OnKeyDown(WPARAM wparam);
   bool OnKeyUp(WPARAM wparam);
   bool OnChar(WPARAM wparam);

@@ -154,7 +154,8 @@ bool CWindowManagerUI::OnMouseLeave() {
   return false;
 }
 
-bool CWindowManagerUI::OnLeftButtonDown(POINT point, WPARAM wparam, LPARAM lparam) {
+// Left and right presses alike: focus, press, capture, then the event.
+bool CWindowManagerUI::OnButtonDown(int kind, POINT point, WPARAM wparam, LPARAM lparam) {
   last_mouse_point_ = point;
   ::SetFocus(window_);
   CControlUI* control = FindControlAt(point);
@@ -164,7 +165,7 @@ bool CWindowManagerUI::OnLeftButtonDown(POINT point, WPARAM wparam, LPARAM lpara
   control->TakeFocus();
   if (!IsAlive(life) || pressed_ != control) return false;
   SetCapture();
-  TUIEvent down = MakeEvent(EventButtonDown, control);
+  TUIEvent down = MakeEvent(kind, control);
   down.mouse_point = point;
   down.key_state = LOWORD(wparam);
   down.wparam = wparam;
@@ -184,25 +185,6 @@ bool CWindowManagerUI::OnLeftDoubleClick(POINT point, WPARAM wparam, LPARAM /*lp
   double_click.mouse_point = point;
   double_click.key_state = LOWORD(wparam);
   SendEvent(control, double_click);
-  return false;
-}
-
-bool CWindowManagerUI::OnRightButtonDown(POINT point, WPARAM wparam, LPARAM lparam) {
-  last_mouse_point_ = point;
-  ::SetFocus(window_);
-  CControlUI* control = FindControlAt(point);
-  if (control == nullptr || control->GetWindowManager() != this) return false;
-  pressed_ = control;
-  const std::weak_ptr<int> life = life_token_;
-  control->TakeFocus();
-  if (!IsAlive(life) || pressed_ != control) return false;
-  SetCapture();
-  TUIEvent down = MakeEvent(EventRightButtonDown, control);
-  down.mouse_point = point;
-  down.key_state = LOWORD(wparam);
-  down.wparam = wparam;
-  down.lparam = lparam;
-  SendEvent(control, down);
   return false;
 }
 

@@ -39,15 +39,20 @@ CControlUI* FindShortcut(CControlUI* control, LPVOID data) {
 
 }  // namespace
 
+// Keyboard events carry the key, the modifier state and the last mouse point.
+void CWindowManagerUI::SendKeyEvent(int kind, CControlUI* target, WCHAR key) {
+  TUIEvent event = MakeEvent(kind, target);
+  event.key = key;
+  event.key_state = KeyState();
+  event.mouse_point = last_mouse_point_;
+  SendEvent(target, event);
+}
+
 bool CWindowManagerUI::OnKeyDown(WPARAM wparam) {
   if (focus_ == nullptr) return false;
   CControlUI* target = focus_;
   key_target_ = target;
-  TUIEvent down = MakeEvent(EventKeyDown, target);
-  down.key = static_cast<WCHAR>(LOWORD(wparam));
-  down.key_state = KeyState();
-  down.mouse_point = last_mouse_point_;
-  SendEvent(target, down);
+  SendKeyEvent(EventKeyDown, target, static_cast<WCHAR>(LOWORD(wparam)));
   return false;
 }
 
@@ -55,21 +60,13 @@ bool CWindowManagerUI::OnKeyUp(WPARAM wparam) {
   if (key_target_ == nullptr) return false;
   CControlUI* target = key_target_;
   key_target_ = nullptr;
-  TUIEvent up = MakeEvent(EventKeyUp, target);
-  up.key = static_cast<WCHAR>(LOWORD(wparam));
-  up.key_state = KeyState();
-  up.mouse_point = last_mouse_point_;
-  SendEvent(target, up);
+  SendKeyEvent(EventKeyUp, target, static_cast<WCHAR>(LOWORD(wparam)));
   return false;
 }
 
 bool CWindowManagerUI::OnChar(WPARAM wparam) {
   if (focus_ == nullptr) return false;
-  TUIEvent character = MakeEvent(EventChar, focus_);
-  character.key = static_cast<WCHAR>(wparam);
-  character.key_state = KeyState();
-  character.mouse_point = last_mouse_point_;
-  SendEvent(focus_, character);
+  SendKeyEvent(EventChar, focus_, static_cast<WCHAR>(wparam));
   return false;
 }
 
@@ -108,11 +105,7 @@ bool CWindowManagerUI::PreTranslate(UINT message, WPARAM wparam, LPARAM lparam, 
       return true;
     case WM_SYSKEYDOWN:
       if (focus_ != nullptr) {
-        TUIEvent key = MakeEvent(EventSysKey, focus_);
-        key.key = static_cast<WCHAR>(wparam);
-        key.key_state = KeyState();
-        key.mouse_point = last_mouse_point_;
-        SendEvent(focus_, key);
+        SendKeyEvent(EventSysKey, focus_, static_cast<WCHAR>(wparam));
       }
       return false;
     case WM_SYSCHAR:

@@ -104,11 +104,11 @@ bool CWindowManagerUI::HandleByKind(UINT message, WPARAM wparam, LPARAM lparam, 
     case WM_MOUSELEAVE:
       return OnMouseLeave();
     case WM_LBUTTONDOWN:
-      return OnLeftButtonDown(ClientPointOf(lparam), wparam, lparam);
+      return OnButtonDown(EventButtonDown, ClientPointOf(lparam), wparam, lparam);
     case WM_LBUTTONDBLCLK:
       return OnLeftDoubleClick(ClientPointOf(lparam), wparam, lparam);
     case WM_RBUTTONDOWN:
-      return OnRightButtonDown(ClientPointOf(lparam), wparam, lparam);
+      return OnButtonDown(EventRightButtonDown, ClientPointOf(lparam), wparam, lparam);
     case WM_LBUTTONUP:
       return OnLeftButtonUp(ClientPointOf(lparam), wparam, lparam);
     case WM_MOUSEWHEEL:

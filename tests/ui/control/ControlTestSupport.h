@@ -12,6 +12,7 @@
 
 #include "ui/control/Control.h"
 #include "ui/core/UIRect.h"
+#include "tests/support/PixelCanvas.h"
 #include "win32/gdi.h"
 
 namespace SkinUI {
@@ -31,31 +32,16 @@ namespace control_test {
 // A colour no control below paints.
 constexpr std::uint32_t kPaper = 0xFF102030;
 
-// A memory context with a top-down 32-bit DIB section selected.
-class Canvas {
+// The shared canvas, filled with this folder's paper colour by default.
+class Canvas : public test_support::Canvas {
  public:
-  Canvas(int width, int height, std::uint32_t fill = kPaper);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-
-  HDC dc() const { return dc_; }
-  std::uint32_t At(int x, int y) const { return bits_[static_cast<std::size_t>(y) * width_ + x]; }
-  // The pixels inside `rect` that are not `pixel`, as "(x,y)=AARRGGBB",
-  // at most `limit` of them; empty when all match.
-  std::string Mismatches(const RECT& rect, std::uint32_t pixel, int limit = 6) const;
-
- private:
-  int width_;
-  int height_;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-  std::uint32_t* bits_ = nullptr;
+  Canvas(int width, int height, std::uint32_t fill = kPaper) : test_support::Canvas(width, height, fill) {}
 };
 
 // Channels differ by at most `tolerance`.
-::testing::AssertionResult NearPixel(std::uint32_t actual, std::uint32_t expected, int tolerance = 2);
+inline ::testing::AssertionResult NearPixel(std::uint32_t actual, std::uint32_t expected, int tolerance = 2) {
+  return test_support::NearPixel(actual, expected, tolerance);
+}
 
 // The finder that takes the first control it is offered.
 SkinUI::CControlUI* TakeFirst(SkinUI::CControlUI* control, LPVOID data);

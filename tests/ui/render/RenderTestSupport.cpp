@@ -45,38 +45,6 @@ class ImageLibraryEnvironment : public ::testing::Environment {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, std::uint32_t fill) : width_(width), height_(height) {
-  dc_ = CreateCompatibleDC(nullptr);
-  bitmap_ = MakeSection(width, height, &bits_);
-  previous_ = SelectObject(dc_, bitmap_);
-  Fill(fill);
-}
-
-Canvas::~Canvas() {
-  SelectObject(dc_, previous_);
-  DeleteObject(bitmap_);
-  DeleteDC(dc_);
-}
-
-void Canvas::Fill(std::uint32_t pixel) const {
-  for (int i = 0; i < width_ * height_; ++i) bits_[i] = pixel;
-}
-
-std::string Canvas::Mismatches(const RECT& rect, std::uint32_t pixel, int limit) const {
-  std::string text;
-  int found = 0;
-  for (int y = rect.top; y < rect.bottom; ++y) {
-    for (int x = rect.left; x < rect.right; ++x) {
-      if (At(x, y) == pixel) continue;
-      if (++found > limit) return text.append("...\n");
-      char line[48];
-      std::snprintf(line, sizeof line, "(%d,%d)=%08X\n", x, y, static_cast<unsigned>(At(x, y)));
-      text += line;
-    }
-  }
-  return text;
-}
-
 SourceImage::SourceImage(int width, int height, std::uint32_t fill) : width_(width) {
   bitmap_ = MakeSection(width, height, &bits_);
   FillRect({0, 0, width, height}, fill);
@@ -90,19 +58,6 @@ void SourceImage::FillRect(const RECT& rect, std::uint32_t pixel) const {
   }
 }
 
-::testing::AssertionResult NearPixel(std::uint32_t actual, std::uint32_t expected, int tolerance) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    const int a = static_cast<int>((actual >> shift) & 0xFF);
-    const int e = static_cast<int>((expected >> shift) & 0xFF);
-    if (std::abs(a - e) > tolerance) {
-      char text[64];
-      std::snprintf(text, sizeof text, "%08X, expected %08X", static_cast<unsigned>(actual),
-                    static_cast<unsigned>(expected));
-      return ::testing::AssertionFailure() << text;
-    }
-  }
-  return ::testing::AssertionSuccess();
-}
 
 SkinUI::BlendFunctions PlatformBlendFunctions() { return {&AlphaBlend, &GradientFill}; }
 

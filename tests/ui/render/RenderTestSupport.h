@@ -12,39 +12,13 @@
 
 #include "ui/core/UIRect.h"
 #include "ui/render/BlendFunctions.h"
+#include "tests/support/PixelCanvas.h"
 #include "win32/gdi.h"
 
 namespace render_test {
 
-// A colour nothing below draws, opaque so that a call which writes alpha 0
-// shows.
-constexpr std::uint32_t kPaper = 0xFF123456;
-
-// A memory context with a top-down 32-bit DIB section selected.
-class Canvas {
- public:
-  Canvas(int width, int height, std::uint32_t fill = kPaper);
-  ~Canvas();
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-
-  HDC dc() const { return dc_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  std::uint32_t& At(int x, int y) const { return bits_[static_cast<std::size_t>(y) * width_ + x]; }
-  void Fill(std::uint32_t pixel) const;
-  // Pixels inside `rect` that are not `pixel`, as "(x,y)=AARRGGBB" lines,
-  // at most `limit` of them; empty when all match.
-  std::string Mismatches(const RECT& rect, std::uint32_t pixel, int limit = 8) const;
-
- private:
-  int width_;
-  int height_;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-  std::uint32_t* bits_ = nullptr;
-};
+using test_support::Canvas;
+using test_support::kPaper;
 
 // A top-down 32-bit DIB section that is selected nowhere, as images are.
 class SourceImage {
@@ -65,7 +39,9 @@ class SourceImage {
 };
 
 // Channels differ by at most `tolerance`.
-::testing::AssertionResult NearPixel(std::uint32_t actual, std::uint32_t expected, int tolerance = 1);
+inline ::testing::AssertionResult NearPixel(std::uint32_t actual, std::uint32_t expected, int tolerance = 1) {
+  return test_support::NearPixel(actual, expected, tolerance);
+}
 
 // One call of the blending function, as drawing made it.
 struct BlendCall {

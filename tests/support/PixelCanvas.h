@@ -1,0 +1,60 @@
+// A small surface to draw on and read back, shared by the drawing tests of
+// every layer: a memory context with a 32-bit DIB section selected.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "win32/gdi.h"
+
+namespace test_support {
+
+// A colour no drawing call under test produces, with alpha 0xFF so that a
+// call which writes alpha 0 shows.
+constexpr std::uint32_t kPaper = 0xFF123456;
+
+class Canvas {
+ public:
+  // Top-down, filled with `fill`.
+  Canvas(int width, int height, std::uint32_t fill = kPaper) : Canvas(width, height, fill, false) {}
+  // Filled with kPaper, laid out bottom-up when asked.
+  Canvas(int width, int height, bool bottom_up) : Canvas(width, height, kPaper, bottom_up) {}
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  HDC dc() const { return dc_; }
+  HBITMAP bitmap() const { return bitmap_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Memory order, as CreateDIBSection handed it out.
+  std::uint32_t* bits() const { return bits_; }
+  // Image coordinates, 0,0 at the top-left corner.
+  std::uint32_t& At(int x, int y) const;
+  void Fill(std::uint32_t pixel) const;
+  // Pixels inside `rect` that are not `pixel`, as "(x,y)=AARRGGBB" lines,
+  // at most `limit` of them; empty when all match.
+  std::string Mismatches(const RECT& rect, std::uint32_t pixel, int limit = 8) const;
+  // One line per row (each starting with a line break): each pixel as its
+  // character in `legend`, '?' when it has none.
+  std::string Picture(const std::map<std::uint32_t, char>& legend) const;
+
+ private:
+  Canvas(int width, int height, std::uint32_t fill, bool bottom_up);
+
+  int width_;
+  int height_;
+  bool bottom_up_;
+  HDC dc_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+  std::uint32_t* bits_ = nullptr;
+};
+
+// Every channel of `actual` is within `tolerance` of `expected`'s.
+::testing::AssertionResult NearPixel(std::uint32_t actual, std::uint32_t expected, int tolerance);
+
+}  // namespace test_support
