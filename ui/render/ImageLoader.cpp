@@ -41,7 +41,15 @@ bool DecodeImageFile(const BYTE* bytes, std::size_t size, std::size_t max_bytes,
   const ImageFormat format = SniffFormat(bytes, size);
   if (format == ImageFormat::kUnknown) return false;
   if (format == ImageFormat::kJpeg && !JpegIsSafeToDecode(bytes, size)) return false;
-  if (format == ImageFormat::kPng && !PngChunksFit(bytes, size)) return false;
+  std::vector<BYTE> repaired_png;
+  if (format == ImageFormat::kPng) {
+    if (!PngChunksFit(bytes, size)) return false;
+    repaired_png = PngWithoutEmptyDataChunks(bytes, size);
+    if (!repaired_png.empty()) {
+      bytes = repaired_png.data();
+      size = repaired_png.size();
+    }
+  }
 
   const int length = static_cast<int>(size);
   int width = 0;

@@ -36,6 +36,31 @@ bool PngChunksFit(const BYTE* bytes, std::size_t size) {
   return true;
 }
 
+std::vector<BYTE> PngWithoutEmptyDataChunks(const BYTE* bytes, std::size_t size) {
+  const auto is_empty_data_chunk = [bytes](std::size_t at) {
+    return BigEndian32(bytes + at) == 0 && std::memcmp(bytes + at + 4, "IDAT", 4) == 0;
+  };
+  // Chunk starts, walked as PngChunksFit walks them; a cut header ends it.
+  std::vector<std::size_t> empty_chunks;
+  std::size_t at = kPngSignatureSize;
+  while (at < size && size - at >= 8) {
+    if (is_empty_data_chunk(at)) empty_chunks.push_back(at);
+    if (std::memcmp(bytes + at + 4, "IEND", 4) == 0) break;
+    at += static_cast<std::size_t>(BigEndian32(bytes + at)) + kPngChunkOverhead;
+  }
+  std::vector<BYTE> copy;
+  if (empty_chunks.empty()) return copy;
+  copy.reserve(size - empty_chunks.size() * kPngChunkOverhead);
+  std::size_t from = 0;
+  for (const std::size_t chunk : empty_chunks) {
+    copy.insert(copy.end(), bytes + from, bytes + chunk);
+    // Inside the file when the chunks fit; the bound only guards a misuse.
+    from = chunk + kPngChunkOverhead < size ? chunk + kPngChunkOverhead : size;
+  }
+  copy.insert(copy.end(), bytes + from, bytes + size);
+  return copy;
+}
+
 bool BmpRowsFit(const BYTE* bytes, std::size_t size, int width, int height) {
   if (width <= 0 || height <= 0) return false;
   const std::uint32_t header_size = LittleEndian(bytes, size, 14, 4);

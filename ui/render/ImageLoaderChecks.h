@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "win32/types.h"
 
@@ -12,6 +13,13 @@ namespace SkinUI {
 // Every chunk up to IEND (or the end of the file) lies inside the file.
 // stb_image grows its buffer for a chunk before reading it.
 bool PngChunksFit(const BYTE* bytes, std::size_t size);
+
+// A copy of a PNG whose chunks fit (PngChunksFit) without its empty IDAT
+// chunks, or an empty vector when it has none. stb copies each IDAT chunk
+// into a buffer it grows first, and hands memcpy a null buffer when the
+// first of them is empty. Such chunks carry no data and the CRCs are not
+// checked, so leaving them out changes nothing else.
+std::vector<BYTE> PngWithoutEmptyDataChunks(const BYTE* bytes, std::size_t size);
 
 // The file holds, from the offset its header gives, the pixel rows it claims
 // for `width` x `height` (as stb reads the header); stb reads missing rows as

@@ -128,6 +128,48 @@ TEST(DecodeImageFileTest, RefusesHeadersClaimingMorePixelsThanTheBudget) {
   EXPECT_FALSE(DecodeImageFile(png.data(), png.size(), 8 * 8 * 4 - 1, &image));
 }
 
+// `png` with an empty IDAT chunk put in at `at` (a chunk boundary).
+Bytes WithEmptyDataChunkAt(Bytes png, std::size_t at) {
+  const Bytes chunk = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+  png.insert(png.begin() + static_cast<std::ptrdiff_t>(at), chunk.begin(), chunk.end());
+  return png;
+}
+
+TEST(DecodeImageFileTest, EmptyDataChunksAreLeftOut) {
+  // stb would hand memcpy a null buffer for an empty first IDAT chunk; the
+  // chunk carries nothing, so the image decodes as if it were not there.
+  const std::vector<Rgba> pixels = {{1, 2, 3, 255}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 255}};
+  const Bytes png = image_test::EncodePng(2, 2, pixels);
+  const std::size_t idat = 8 + 25;  // after the signature and the IHDR chunk
+  ASSERT_EQ(std::memcmp(png.data() + idat + 4, "IDAT", 4), 0);
+  const std::size_t iend = png.size() - 12;
+  EXPECT_TRUE(PngWithoutEmptyDataChunks(png.data(), png.size()).empty());
+
+  const Bytes before = WithEmptyDataChunkAt(png, idat);
+  const Bytes after = WithEmptyDataChunkAt(png, iend);
+  const Bytes both = WithEmptyDataChunkAt(WithEmptyDataChunkAt(png, iend), idat);
+  for (const Bytes* file : {&before, &after, &both}) {
+    EXPECT_EQ(PngWithoutEmptyDataChunks(file->data(), file->size()), png);
+    DecodedImage image;
+    ASSERT_TRUE(DecodeImageFile(file->data(), file->size(), kMaxDecodedImageBytes, &image));
+    ASSERT_EQ(image.width, 2);
+    ASSERT_EQ(image.height, 2);
+    EXPECT_EQ(0, std::memcmp(image.rgba.get(), pixels.data(), pixels.size() * 4));
+  }
+
+  // Found by fuzzing: a 2 x 2 PNG whose only IDAT chunk is empty (and whose
+  // data sits in a chunk of another name) is refused, not decoded from null.
+  const Bytes only_empty = {
+      0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00,
+      0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x04, 0x00, 0x00, 0x00, 0xD8, 0xBF, 0xC5, 0xAF, 0x00,
+      0x00, 0x00, 0x12, 0x29, 0x44, 0x49, 0x54, 0x78, 0x9C, 0x63, 0x10, 0x68, 0xF8, 0xF0, 0x9F, 0x81, 0x81,
+      0xE1, 0x3F, 0x23, 0x00, 0x13, 0x23, 0x01, 0x80, 0xD8, 0x77, 0xAF, 0x24, 0x00, 0x00, 0x00, 0x00, 0x49,
+      0x44, 0x41, 0x54, 0xAE, 0x42, 0x60, 0x82};
+  DecodedImage image;
+  EXPECT_FALSE(DecodeImageFile(only_empty.data(), only_empty.size(), kMaxDecodedImageBytes, &image));
+  EXPECT_EQ(image.rgba, nullptr);
+}
+
 // Offset of the first `marker` segment (its 0xFF byte) in a JPEG.
 std::size_t SegmentAt(const Bytes& jpeg, std::uint8_t marker) {
   for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
