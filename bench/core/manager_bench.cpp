@@ -57,6 +57,9 @@ LRESULT CALLBACK ManagedProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 void PrepareProcess() {
   static const bool prepared = [] {
     plat::InstallHeadlessDisplayForTest();
+    // Top-level windows are kept within the screen: one screen as large as
+    // the largest scene.
+    plat::SetScreenForTest(RECT{0, 0, 3840, 2160}, RECT{0, 0, 3840, 2160});
     CWindowManagerUI::SetModuleInstance(GetModuleHandleW(nullptr));
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
@@ -161,6 +164,12 @@ void BM_Paint(benchmark::State& state) {
   const bool layered = state.range(2) != 0;
   const int side = static_cast<int>(state.range(3));
   Scene* scene = SceneFor(width, height, layered);
+  RECT client{};
+  GetClientRect(scene->window, &client);
+  if (client.right != width || client.bottom != height) {
+    state.SkipWithError("the window did not get its size");
+    return;
+  }
   const RECT update = side == 0 ? RECT{0, 0, width, height}
                                 : RECT{width / 2 - side / 2, height / 2 - side / 2, width / 2 + side / 2,
                                        height / 2 + side / 2};
