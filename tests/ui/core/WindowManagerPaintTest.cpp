@@ -282,29 +282,36 @@ TEST_P(ManagerDamageTest, TwoSmallUpdatesArePaintedCopiedAndPresentedAndNothingE
   EXPECT_EQ(now.presented_pixels - was.presented_pixels, 100u + 200u);
   EXPECT_TRUE(EqualRect(&now.last_present_damage, &in_root));
 
-  std::vector<std::uint32_t> after;
-  ASSERT_TRUE(plat::ReadPresentedPixelsForTest(window_, &after, &width, &height));
-  int changed_elsewhere = 0;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const POINT at{x, y};
-      const std::size_t i = static_cast<std::size_t>(y) * width + x;
-      if (PtInRect(&in_a, at)) {
-        EXPECT_EQ(Rgb(after[i]), 0x00FFFFu) << x << "," << y;
-      } else if (PtInRect(&in_root, at)) {
-        EXPECT_EQ(Rgb(after[i]), 0xFFFF00u) << x << "," << y;
-      } else if (after[i] != before[i]) {
-        ++changed_elsewhere;
+  // The new colours inside the two rectangles, the old picture everywhere
+  // else: on the display and, for the ordinary path, in the off-screen image.
+  auto expect_only_the_updates = [&](const char* where, auto colour_at) {
+    SCOPED_TRACE(where);
+    int changed_elsewhere = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const POINT at{x, y};
+        const std::uint32_t colour = colour_at(x, y);
+        if (PtInRect(&in_a, at)) {
+          EXPECT_EQ(colour, 0x00FFFFu) << x << "," << y;
+        } else if (PtInRect(&in_root, at)) {
+          EXPECT_EQ(colour, 0xFFFF00u) << x << "," << y;
+        } else if (colour != Rgb(before[static_cast<std::size_t>(y) * width + x])) {
+          ++changed_elsewhere;
+        }
       }
     }
-  }
-  EXPECT_EQ(changed_elsewhere, 0);
+    EXPECT_EQ(changed_elsewhere, 0);
+  };
+  std::vector<std::uint32_t> after;
+  ASSERT_TRUE(plat::ReadPresentedPixelsForTest(window_, &after, &width, &height));
+  expect_only_the_updates("display", [&](int x, int y) { return Rgb(after[static_cast<std::size_t>(y) * width + x]); });
   if (!GetParam()) {
-    // The off-screen image took only the update too.
-    EXPECT_EQ(OffscreenRgb(manager(), 25, 25), 0x00FFFFu);
-    EXPECT_EQ(OffscreenRgb(manager(), 15, 15), 0xFF0000u);
-    EXPECT_EQ(OffscreenRgb(manager(), 100, 30), 0x00FF00u);
-    EXPECT_EQ(OffscreenRgb(manager(), 250, 100), 0x0000FFu);
+    Canvas image(width, height);
+    HDC image_dc = manager().AcquireOffscreenDC();
+    ASSERT_NE(image_dc, nullptr);
+    BitBlt(image.dc(), 0, 0, width, height, image_dc, 0, 0, SRCCOPY);
+    manager().ReleaseOffscreenDC();
+    expect_only_the_updates("off-screen image", [&](int x, int y) { return image.Rgb(x, y); });
   }
 }
 
@@ -323,6 +330,19 @@ TEST_P(ManagerDamageTest, ThePaintAfterARootLayoutCoversTheWholeClient) {
   EXPECT_TRUE(EqualRect(&root_->painted[0], &client));
   EXPECT_EQ(Rgb(PresentedPixel(window_, 100, 30)), 0xFF00FFu);
   EXPECT_EQ(Rgb(PresentedPixel(window_, 299, 199)), 0xFFFF00u);
+}
+
+TEST_P(ManagerDamageTest, ManyScatteredUpdatesArePaintedAsTheirBounds) {
+  BuildTree(GetParam());
+  root_->painted.clear();
+  for (int i = 0; i < 9; ++i) {
+    const RECT speck{i * 30, i * 20, i * 30 + 5, i * 20 + 5};
+    InvalidateRect(window_, &speck, FALSE);
+  }
+  Pump();
+  ASSERT_EQ(root_->painted.size(), 1u) << "one walk of the tree, not nine";
+  const RECT bounds{0, 0, 245, 165};
+  EXPECT_TRUE(EqualRect(&root_->painted[0], &bounds));
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ManagerDamageTest, ::testing::Bool(),
