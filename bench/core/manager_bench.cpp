@@ -3,9 +3,10 @@
 // layout after one control asks for it, a full ordinary-path paint and a
 // layered-path paint of a 200 x 200 update rectangle.
 //
-// The paints also run with the other update size and at a quarter of the
-// window area, so that the table shows which costs follow the window and
-// which follow the update rectangle.
+// The paints also run with the other update size and at a quarter and four
+// times the window area, so that the table shows which costs follow the
+// window and which follow the update rectangle; the ratios after the table
+// compare them.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/support/ratio_reporter.h"
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
 #include "ui/core/WindowManager.h"
@@ -31,6 +33,18 @@ constexpr int kRows = 40;
 constexpr int kUpdateSide = 200;
 constexpr WCHAR kClassName[] = u"ManagerBenchWindow";
 
+// An update costs what it covers: a small one next to the whole client, and
+// the same small one in a large window next to a small window.
+[[maybe_unused]] const bool kRatios =
+    bench_support::AddRatio({"BM_Paint/w:1920/h:1080/layered:0/update:200", "BM_Paint/w:1920/h:1080/layered:0/update:0",
+                             "ordinary 200x200 update / whole client, 1920x1080", 0.1}) &&
+    bench_support::AddRatio({"BM_Paint/w:1920/h:1080/layered:1/update:200", "BM_Paint/w:1920/h:1080/layered:1/update:0",
+                             "layered 200x200 update / whole client, 1920x1080", 0.1}) &&
+    bench_support::AddRatio({"BM_Paint/w:3840/h:2160/layered:0/update:200", "BM_Paint/w:960/h:540/layered:0/update:200",
+                             "ordinary 200x200 update, 3840x2160 / 960x540", 1.5}) &&
+    bench_support::AddRatio({"BM_Paint/w:3840/h:2160/layered:1/update:200", "BM_Paint/w:960/h:540/layered:1/update:200",
+                             "layered 200x200 update, 3840x2160 / 960x540", 1.5});
+
 LRESULT CALLBACK ManagedProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* manager = reinterpret_cast<CWindowManagerUI*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (manager != nullptr) {
@@ -43,6 +57,9 @@ LRESULT CALLBACK ManagedProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lpar
 void PrepareProcess() {
   static const bool prepared = [] {
     plat::InstallHeadlessDisplayForTest();
+    // Top-level windows are kept within the screen: one screen as large as
+    // the largest scene.
+    plat::SetScreenForTest(RECT{0, 0, 3840, 2160}, RECT{0, 0, 3840, 2160});
     CWindowManagerUI::SetModuleInstance(GetModuleHandleW(nullptr));
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
@@ -147,6 +164,12 @@ void BM_Paint(benchmark::State& state) {
   const bool layered = state.range(2) != 0;
   const int side = static_cast<int>(state.range(3));
   Scene* scene = SceneFor(width, height, layered);
+  RECT client{};
+  GetClientRect(scene->window, &client);
+  if (client.right != width || client.bottom != height) {
+    state.SkipWithError("the window did not get its size");
+    return;
+  }
   const RECT update = side == 0 ? RECT{0, 0, width, height}
                                 : RECT{width / 2 - side / 2, height / 2 - side / 2, width / 2 + side / 2,
                                        height / 2 + side / 2};
@@ -162,9 +185,11 @@ BENCHMARK(BM_Paint)
     ->Args({1920, 1080, 0, 0})
     ->Args({1920, 1080, 0, kUpdateSide})
     ->Args({960, 540, 0, kUpdateSide})
+    ->Args({3840, 2160, 0, kUpdateSide})
     ->Args({1920, 1080, 1, kUpdateSide})
     ->Args({1920, 1080, 1, 0})
     ->Args({960, 540, 1, kUpdateSide})
+    ->Args({3840, 2160, 1, kUpdateSide})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
@@ -172,7 +197,9 @@ BENCHMARK(BM_Paint)
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  bench_support::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios();
   benchmark::Shutdown();
   Scenes().clear();
   return 0;

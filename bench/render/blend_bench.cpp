@@ -6,14 +6,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bench/support/ratio_reporter.h"
 #include "bench_images.h"
-#include "ratio_reporter.h"
 #include "ui/render/PixelBuffer.h"
 #include "ui/render/SkinRenderer.h"
 #include "win32/gdi.h"
 
 namespace render_bench {
 namespace {
+
+using bench_support::AddRatio;
 
 constexpr std::int64_t kScreenBytes = std::int64_t{kScreenWidth} * kScreenHeight * 4;
 

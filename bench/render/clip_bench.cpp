@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "bench/support/ratio_reporter.h"
 #include "bench_images.h"
-#include "ratio_reporter.h"
 #include "ui/render/ClipGuard.h"
 #include "ui/render/PixelBuffer.h"
 #include "ui/render/SkinRenderer.h"
@@ -14,6 +14,8 @@
 
 namespace render_bench {
 namespace {
+
+using bench_support::AddRatio;
 
 constexpr int kRectangles = 200;
 

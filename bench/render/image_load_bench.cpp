@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ratio_reporter.h"
+#include "bench/support/ratio_reporter.h"
 #include "ui/core/WindowManager.h"
 #include "ui/render/ImageLoader.h"
 #include "ui/render/SkinImage.h"
@@ -21,6 +21,8 @@
 
 namespace render_bench {
 namespace {
+
+using bench_support::AddRatio;
 
 constexpr int kWidth = 996;
 constexpr int kHeight = 681;

@@ -3,7 +3,7 @@
 // mean something only in a Release build without sanitizers (scripts/bench).
 #include <benchmark/benchmark.h>
 
-#include "ratio_reporter.h"
+#include "bench/support/ratio_reporter.h"
 #include "win32/kernel.h"
 
 int main(int argc, char** argv) {
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   // As the first window manager does, so that drawing finds AlphaBlend.
   HMODULE image_library = LoadLibraryW(u"msimg32.dll");
-  render_bench::RatioReporter reporter;
+  bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();

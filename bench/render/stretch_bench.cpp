@@ -3,13 +3,15 @@
 
 #include <cstdint>
 
+#include "bench/support/ratio_reporter.h"
 #include "bench_images.h"
-#include "ratio_reporter.h"
 #include "ui/render/PixelBuffer.h"
 #include "win32/gdi.h"
 
 namespace render_bench {
 namespace {
+
+using bench_support::AddRatio;
 
 [[maybe_unused]] const bool kRatios = AddRatio({"BM_StretchHalftone2x", "BM_PlainCopyFullScreen",
                                "StretchBlt HALFTONE 960x540 -> 1920x1080 / plain copy", 0});

@@ -5,13 +5,15 @@
 
 #include <cstdint>
 
+#include "bench/support/ratio_reporter.h"
 #include "bench_images.h"
-#include "ratio_reporter.h"
 #include "ui/render/PixelBuffer.h"
 #include "win32/gdi.h"
 
 namespace render_bench {
 namespace {
+
+using bench_support::AddRatio;
 
 [[maybe_unused]] const bool kRatios = AddRatio({"BM_StretchHalftoneThreeHalves", "BM_PlainCopyFullScreen",
                                                 "StretchBlt HALFTONE 1280x720 -> 1920x1080 / plain copy", 0}) &&

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "ratio_reporter.h"
+#include "bench/support/ratio_reporter.h"
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
 #include "ui/core/WindowManager.h"
@@ -16,6 +16,8 @@
 
 namespace render_bench {
 namespace {
+
+using bench_support::AddRatio;
 
 constexpr int kTextWidth = 800;
 constexpr int kTextHeight = 600;

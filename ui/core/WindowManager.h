@@ -435,7 +435,10 @@ class CWindowManagerUI {
   void LayoutPass(bool layered);
   bool OnPaint(LRESULT& result);
   void PaintOrdinary(HDC image_dc);
-  void PaintLayered(HDC image_dc, const RECT& update);
+  void PaintLayered(HDC image_dc);
+  // The tree (and with `overlays` the overlay painters) into `dc`, clipped
+  // to `area`.
+  void PaintArea(HDC dc, const RECT& area, bool overlays);
   void OnSize();
   void OnPrintClient(HDC dc, LPARAM flags);
   void DeleteDelayedControls();
@@ -519,6 +522,8 @@ class CWindowManagerUI {
 
   // Not among the documented fields:
   CUIString tool_text_;  // the text tool_ points to
+  // The off-screen image holds the whole picture: false while it is new.
+  bool offscreen_image_complete_ = false;
   // Expires with the manager, so that code which called out to controls or
   // listeners can tell whether the manager still exists.
   std::shared_ptr<int> life_token_ = std::make_shared<int>(0);

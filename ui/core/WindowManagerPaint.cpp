@@ -1,12 +1,17 @@
 // CWindowManagerUI: the paint message on its two paths, the size message,
 // printing into a caller's context, and the back buffers.
 //
-// Ordinary windows are painted into the back buffer, copied to the
-// off-screen image and from there to the window. Windows with per-pixel
-// alpha ("bktrans") are painted into a 32-bit bottom-up section that the
-// platform composes onto the desktop (UpdateLayeredWindow); only the update
-// rectangle of that section is cleared, repainted and repaired.
+// Both paths paint only the rectangles of the update region, as the
+// platform reports them, and hand on only those. Ordinary windows are
+// painted into the back buffer, copied to the off-screen image and from
+// there to the window. Windows with per-pixel alpha ("bktrans") are painted
+// into a 32-bit bottom-up section that the platform composes onto the
+// desktop (UpdateLayeredWindowIndirect with the dirty rectangle); only the
+// update of that section is cleared, repainted and repaired. A buffer made
+// anew holds nothing yet, so the paint after it covers the whole client.
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "ui/control/Control.h"
 #include "ui/core/WindowManager.h"
@@ -20,6 +25,10 @@ constexpr LPARAM kPrintNonClient = 0x02;
 constexpr LPARAM kPrintChildren = 0x10;
 
 constexpr std::uint32_t kAlphaMask = 0xFF000000u;
+
+// An update of more rectangles is painted as their bounds: each rectangle
+// walks the tree once.
+constexpr DWORD kMostPaintRects = 8;
 
 int WidthOf(const RECT& rect) { return rect.right - rect.left; }
 int HeightOf(const RECT& rect) { return rect.bottom - rect.top; }
@@ -47,6 +56,29 @@ void RepairAlpha(DWORD* pixels, int width, int height, const RECT& area) {
   }
 }
 
+// The rectangles of the window's update region, client coordinates; none
+// when nothing waits.
+std::vector<RECT> UpdateRects(HWND window) {
+  std::vector<RECT> rects;
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  if (region == nullptr) return rects;
+  if (GetUpdateRgn(window, region, FALSE) > NULLREGION) {
+    const DWORD size = GetRegionData(region, 0, nullptr);
+    std::vector<DWORD> storage((size + sizeof(DWORD) - 1) / sizeof(DWORD));
+    auto* data = reinterpret_cast<RGNDATA*>(storage.data());
+    if (size >= sizeof(RGNDATAHEADER) && GetRegionData(region, size, data) == size) {
+      if (data->rdh.nCount > kMostPaintRects) {
+        rects.push_back(data->rdh.rcBound);
+      } else {
+        rects.resize(data->rdh.nCount);
+        std::memcpy(rects.data(), data->Buffer, rects.size() * sizeof(RECT));
+      }
+    }
+  }
+  DeleteObject(region);
+  return rects;
+}
+
 }  // namespace
 
 HDC CWindowManagerUI::AcquireOffscreenDC() {
@@ -67,6 +99,7 @@ void CWindowManagerUI::FitOffscreenImageToClient() {
     return;
   }
   offscreen_image_->Destroy();
+  offscreen_image_complete_ = false;
   if (width > 0 && height > 0) offscreen_image_->Create(width, height, 32);
 }
 
@@ -88,8 +121,7 @@ void CWindowManagerUI::DropLayeredBuffers() {
 bool CWindowManagerUI::OnPaint(LRESULT& result) {
   if (IsIconic(window_)) return false;
   result = 0;
-  RECT update{};
-  if (!GetUpdateRect(window_, &update, FALSE)) return true;
+  if (!GetUpdateRect(window_, nullptr, FALSE)) return true;
   if (root_ == nullptr) {
     // Validated only, so that the platform stops asking.
     PAINTSTRUCT paint{};
@@ -103,12 +135,24 @@ bool CWindowManagerUI::OnPaint(LRESULT& result) {
   HDC image_dc = offscreen_image_ != nullptr ? offscreen_image_->AcquireDC() : nullptr;
   const std::weak_ptr<int> life = life_token_;
   if (layered_) {
-    PaintLayered(image_dc, update);
+    PaintLayered(image_dc);
   } else {
     PaintOrdinary(image_dc);
   }
   if (IsAlive(life) && image_dc != nullptr) offscreen_image_->ReleaseDC();
   return true;
+}
+
+void CWindowManagerUI::PaintArea(HDC dc, const RECT& area, bool overlays) {
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
+  root_->Paint(dc, area);
+  if (overlays) {
+    for (int i = 0; i < overlay_painters_.Count(); ++i) {
+      static_cast<CControlUI*>(overlay_painters_[i])->PaintOverlay(dc, area);
+    }
+  }
+  RestoreDC(dc, saved);
 }
 
 void CWindowManagerUI::PaintOrdinary(HDC image_dc) {
@@ -117,59 +161,48 @@ void CWindowManagerUI::PaintOrdinary(HDC image_dc) {
   if (!IsAlive(life)) return;
   RECT client{};
   GetClientRect(window_, &client);
+  const bool whole = back_bitmap_ == nullptr || (image_dc != nullptr && !offscreen_image_complete_);
+  if (whole) InvalidateRect(window_, nullptr, FALSE);
+  const std::vector<RECT> areas = UpdateRects(window_);
+  // Taken after the layout, so that it covers the window as it is now; what
+  // is invalidated from here on waits for the next paint.
   PAINTSTRUCT window_paint{};
-  HDC target = image_dc;
-  RECT paint = client;
-  if (target == nullptr) {
-    // No memory context to be had: straight to the window, and only what
-    // the platform asks for.
-    target = BeginPaint(window_, &window_paint);
-    paint = window_paint.rcPaint;
-  }
+  HDC window_dc = BeginPaint(window_, &window_paint);
+  // Without a memory context the back buffer goes straight to the window.
+  HDC target = image_dc != nullptr ? image_dc : window_dc;
   if (back_bitmap_ == nullptr) {
     if (back_dc_ == nullptr) back_dc_ = CreateCompatibleDC(target);
     back_bitmap_ = CreateCompatibleBitmap(target, WidthOf(client), HeightOf(client));
   }
   if (root_ != nullptr && back_dc_ != nullptr && back_bitmap_ != nullptr) {
     HGDIOBJ previous = SelectObject(back_dc_, back_bitmap_);
-    const int saved = SaveDC(back_dc_);
-    root_->Paint(back_dc_, paint);
-    for (int i = 0; i < overlay_painters_.Count(); ++i) {
-      static_cast<CControlUI*>(overlay_painters_[i])->PaintOverlay(back_dc_, paint);
+    for (const RECT& area : areas) {
+      PaintArea(back_dc_, area, true);
+      BitBlt(target, area.left, area.top, WidthOf(area), HeightOf(area), back_dc_, area.left, area.top, SRCCOPY);
     }
-    RestoreDC(back_dc_, saved);
-    BitBlt(target, paint.left, paint.top, WidthOf(paint), HeightOf(paint), back_dc_, paint.left, paint.top, SRCCOPY);
     SelectObject(back_dc_, previous);
+    if (whole && image_dc != nullptr) offscreen_image_complete_ = true;
   }
   if (show_repaints_) {
     HGDIOBJ previous_pen = SelectObject(target, RepaintOutlinePen());
     HGDIOBJ previous_brush = SelectObject(target, GetStockObject(NULL_BRUSH));
-    Rectangle(target, paint.left, paint.top, paint.right, paint.bottom);
+    for (const RECT& area : areas) Rectangle(target, area.left, area.top, area.right, area.bottom);
     SelectObject(target, previous_brush);
     SelectObject(target, previous_pen);
   }
   if (image_dc != nullptr) {
-    // The window's own context from BeginPaint: it covers the window as it
-    // is now, even after a resize.
-    HDC window_dc = BeginPaint(window_, &window_paint);
-    BitBlt(window_dc, 0, 0, WidthOf(client), HeightOf(client), image_dc, 0, 0, SRCCOPY);
-    EndPaint(window_, &window_paint);
-  } else {
-    EndPaint(window_, &window_paint);
+    for (const RECT& area : areas) {
+      BitBlt(window_dc, area.left, area.top, WidthOf(area), HeightOf(area), image_dc, area.left, area.top, SRCCOPY);
+    }
   }
+  EndPaint(window_, &window_paint);
   // A control asked for layout while the tree was positioned or painted.
   if (layout_needed_) InvalidateRect(window_, nullptr, FALSE);
 }
 
-void CWindowManagerUI::PaintLayered(HDC image_dc, const RECT& update) {
+void CWindowManagerUI::PaintLayered(HDC image_dc) {
   const LONG ex_style = GetWindowLongW(window_, GWL_EXSTYLE);
   if ((ex_style & WS_EX_LAYERED) == 0) SetWindowLongW(window_, GWL_EXSTYLE, ex_style | WS_EX_LAYERED);
-  RECT client{};
-  GetClientRect(window_, &client);
-  PAINTSTRUCT window_paint{};
-  HDC target = image_dc;
-  const bool painting_window = target == nullptr;
-  if (painting_window) target = BeginPaint(window_, &window_paint);
 
   const std::weak_ptr<int> life = life_token_;
   LayoutPass(true);
@@ -178,6 +211,14 @@ void CWindowManagerUI::PaintLayered(HDC image_dc, const RECT& update) {
     MoveFocusToNextTabStop(true);
     if (!IsAlive(life)) return;
   }
+
+  RECT client{};
+  GetClientRect(window_, &client);
+  if (layered_bitmap_ == nullptr) InvalidateRect(window_, nullptr, FALSE);
+  const std::vector<RECT> updates = UpdateRects(window_);
+  PAINTSTRUCT window_paint{};
+  HDC window_dc = BeginPaint(window_, &window_paint);
+  HDC target = image_dc != nullptr ? image_dc : window_dc;
 
   const int width = WidthOf(client);
   const int height = HeightOf(client);
@@ -202,12 +243,16 @@ void CWindowManagerUI::PaintLayered(HDC image_dc, const RECT& update) {
     BITMAP section{};
     GetObjectW(layered_bitmap_, sizeof section, &section);
     const RECT bounds{0, 0, section.bmWidth, section.bmHeight};
-    RECT paint{};
-    IntersectRect(&paint, &update, &bounds);
-    ClearSection(layered_pixels_, section.bmWidth, section.bmHeight, paint);
     HGDIOBJ previous = SelectObject(layered_dc_, layered_bitmap_);
-    root_->Paint(layered_dc_, paint);
-    RepairAlpha(layered_pixels_, section.bmWidth, section.bmHeight, paint);
+    std::vector<RECT> painted;
+    for (const RECT& update : updates) {
+      RECT area{};
+      if (!IntersectRect(&area, &update, &bounds)) continue;
+      ClearSection(layered_pixels_, section.bmWidth, section.bmHeight, area);
+      PaintArea(layered_dc_, area, false);
+      RepairAlpha(layered_pixels_, section.bmWidth, section.bmHeight, area);
+      painted.push_back(area);
+    }
 
     RECT window_rect{};
     GetWindowRect(window_, &window_rect);
@@ -215,26 +260,14 @@ void CWindowManagerUI::PaintLayered(HDC image_dc, const RECT& update) {
     SIZE size{width, height};
     POINT source{0, 0};
     BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    if (use_offscreen_image_ || painting_window) {
-      UpdateLayeredWindow(window_, paint_dc_, &destination, &size, layered_dc_, &source, 0, &blend, ULW_ALPHA);
-      if (!painting_window) {
-        PAINTSTRUCT validate{};
-        BeginPaint(window_, &validate);
-        EndPaint(window_, &validate);
-      }
-    } else {
-      PAINTSTRUCT around{};
-      BeginPaint(window_, &around);
-      UpdateLayeredWindow(window_, paint_dc_, &destination, &size, layered_dc_, &source, 0, &blend, ULW_ALPHA);
-      EndPaint(window_, &around);
+    for (const RECT& area : painted) {
+      const UPDATELAYEREDWINDOWINFO info{sizeof(UPDATELAYEREDWINDOWINFO), paint_dc_, &destination, &size, layered_dc_,
+                                         &source, 0, &blend, ULW_ALPHA, &area};
+      UpdateLayeredWindowIndirect(window_, &info);
     }
     SelectObject(layered_dc_, previous);
-  } else if (!painting_window) {
-    PAINTSTRUCT validate{};
-    BeginPaint(window_, &validate);
-    EndPaint(window_, &validate);
   }
-  if (painting_window) EndPaint(window_, &window_paint);
+  EndPaint(window_, &window_paint);
 }
 
 void CWindowManagerUI::OnSize() {

@@ -268,6 +268,10 @@ HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ellipse_wi
 HRGN ExtCreateRegion(const XFORM* transform, DWORD size, const RGNDATA* data);
 int CombineRgn(HRGN dest, HRGN source1, HRGN source2, int mode);
 int GetRgnBox(HRGN region, LPRECT box);
+// The region's rectangles (RDH_RECTANGLES, top to bottom, left to right).
+// With null `data` answers the bytes needed; otherwise `size` when it is
+// enough, else 0.
+DWORD GetRegionData(HRGN region, DWORD size, RGNDATA* data);
 BOOL PtInRegion(HRGN region, int x, int y);
 int OffsetRgn(HRGN region, int x, int y);
 

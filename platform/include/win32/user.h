@@ -570,6 +570,21 @@ using HOOKPROC = LRESULT(CALLBACK*)(int, WPARAM, LPARAM);
 
 struct BLENDFUNCTION;  // win32/gdi.h
 
+// The arguments of UpdateLayeredWindow, and the part of the picture that
+// changed (prcDirty, in the source's device units; null: all of it).
+struct UPDATELAYEREDWINDOWINFO {
+  DWORD cbSize;  // sizeof(UPDATELAYEREDWINDOWINFO)
+  HDC hdcDst;
+  const POINT* pptDst;
+  const SIZE* psize;
+  HDC hdcSrc;
+  const POINT* pptSrc;
+  COLORREF crKey;
+  const BLENDFUNCTION* pblend;
+  DWORD dwFlags;
+  const RECT* prcDirty;
+};
+
 // ---- Synthesised input -----------------------------------------------------
 #define INPUT_MOUSE 0
 #define INPUT_KEYBOARD 1
@@ -796,6 +811,12 @@ BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* fl
 // fully transparent pixels are not part of the window.
 BOOL UpdateLayeredWindow(HWND hwnd, HDC screen_dc, const POINT* destination, const SIZE* size, HDC source,
                          const POINT* source_point, COLORREF key, const BLENDFUNCTION* blend, DWORD flags);
+// UpdateLayeredWindow that reads and presents only the dirty part of the
+// source; pixels outside it keep what the window showed. A picture that
+// starts per-pixel alpha or changes size is taken whole. Refused
+// (ERROR_INVALID_PARAMETER) for a null `info`, a wrong cbSize, or what
+// UpdateLayeredWindow refuses.
+BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info);
 
 BOOL GetWindowRect(HWND hwnd, LPRECT rect);
 BOOL GetClientRect(HWND hwnd, LPRECT rect);
@@ -821,6 +842,10 @@ BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase);
 BOOL InvalidateRgn(HWND hwnd, HRGN region, BOOL erase);
 BOOL ValidateRect(HWND hwnd, const RECT* rect);
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
+// Sets `region` to the update region (client coordinates) and answers its
+// complexity (NULLREGION, SIMPLEREGION, COMPLEXREGION), or ERROR for a bad
+// window or region. `erase` erases a pending background as GetUpdateRect does.
+int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase);
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 BOOL UpdateWindow(HWND hwnd);

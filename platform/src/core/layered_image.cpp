@@ -49,24 +49,30 @@ BYTE LayeredImage::AlphaAt(int x, int y) const {
   return static_cast<BYTE>(pixels_[static_cast<std::size_t>(y) * width_ + x] >> 24);
 }
 
-RECT LayeredImage::Replace(const Surface& source, POINT origin, const LayeredPixelRule& rule) {
-  RECT changed{width_, height_, 0, 0};
+RECT LayeredImage::Replace(const Surface& source, POINT origin, const LayeredPixelRule& rule, const RECT& area) {
+  const int left = std::max<int>(area.left, 0);
+  const int top = std::max<int>(area.top, 0);
+  const int right = std::min<int>(area.right, width_);
+  const int bottom = std::min<int>(area.bottom, height_);
+  if (left >= right || top >= bottom) return RECT{0, 0, 0, 0};
+  const int width = right - left;
+  RECT changed{right, bottom, left, top};
   const bool plain_copy = CopiesUnchanged(rule);
-  for (int y = 0; y < height_; ++y) {
-    const std::uint32_t* from = source.Row(origin.y + y) + origin.x;
-    std::uint32_t* to = pixels_.data() + static_cast<std::size_t>(y) * width_;
+  for (int y = top; y < bottom; ++y) {
+    const std::uint32_t* from = source.Row(origin.y + y) + origin.x + left;
+    std::uint32_t* to = pixels_.data() + static_cast<std::size_t>(y) * width_ + left;
     int first = -1;
     int last = -1;
     if (plain_copy) {
       // The common case (premultiplied, no fading): compare and copy rows.
-      if (std::memcmp(from, to, static_cast<std::size_t>(width_) * 4) == 0) continue;
+      if (std::memcmp(from, to, static_cast<std::size_t>(width) * 4) == 0) continue;
       first = 0;
       while (from[first] == to[first]) ++first;
-      last = width_ - 1;
+      last = width - 1;
       while (from[last] == to[last]) --last;
       std::memcpy(to + first, from + first, static_cast<std::size_t>(last - first + 1) * 4);
     } else {
-      for (int x = 0; x < width_; ++x) {
+      for (int x = 0; x < width; ++x) {
         const std::uint32_t pixel = Convert(from[x], rule);
         if (pixel == to[x]) continue;
         to[x] = pixel;
@@ -75,8 +81,8 @@ RECT LayeredImage::Replace(const Surface& source, POINT origin, const LayeredPix
       }
       if (first < 0) continue;
     }
-    changed.left = std::min<LONG>(changed.left, first);
-    changed.right = std::max<LONG>(changed.right, last + 1);
+    changed.left = std::min<LONG>(changed.left, left + first);
+    changed.right = std::max<LONG>(changed.right, left + last + 1);
     changed.top = std::min<LONG>(changed.top, y);
     changed.bottom = y + 1;
   }

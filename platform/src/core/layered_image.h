@@ -33,10 +33,12 @@ class LayeredImage {
   BYTE AlphaAt(int x, int y) const;
   PixelView View() const { return PixelView{pixels_.data(), width_, height_, width_}; }
 
-  // Replaces the whole image with the source's pixels from image row and
-  // column `origin` on; the caller has checked that they exist. Answers the
-  // bounds of the pixels that changed (all zero: none did).
-  RECT Replace(const Surface& source, POINT origin, const LayeredPixelRule& rule);
+  // Replaces the pixels inside `area` (image coordinates, cut to the image)
+  // with the source's: image pixel (0, 0) takes source row and column
+  // `origin`; the caller has checked that the source covers the image.
+  // Nothing outside `area` is read or compared. Answers the bounds of the
+  // pixels that changed (all zero: none did).
+  RECT Replace(const Surface& source, POINT origin, const LayeredPixelRule& rule, const RECT& area);
 
  private:
   std::vector<std::uint32_t> pixels_;

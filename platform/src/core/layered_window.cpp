@@ -95,53 +95,81 @@ BOOL GetLayeredWindowAttributes(HWND hwnd, COLORREF* key, BYTE* alpha, DWORD* fl
   return TRUE;
 }
 
-BOOL UpdateLayeredWindow(HWND hwnd, HDC, const POINT* destination, const SIZE* size, HDC source_dc,
-                         const POINT* source_point, COLORREF key, const BLENDFUNCTION* blend, DWORD flags) {
-  plat::Window* window = plat::UiWindow(hwnd);
+namespace plat {
+namespace {
+
+// Both UpdateLayeredWindow calls; `dirty` is in device units of the source
+// (null: the whole picture).
+BOOL UpdateLayered(HWND hwnd, const POINT* destination, const SIZE* size, HDC source_dc, const POINT* source_point,
+                   COLORREF key, const BLENDFUNCTION* blend, DWORD flags, const RECT* dirty) {
+  Window* window = UiWindow(hwnd);
   if (!window) return FALSE;
   // After SetLayeredWindowAttributes only clearing and setting the style
   // again allows per-pixel alpha, as on the platform.
-  if (!plat::IsLayeredTopLevel(window) || window->layering == Layering::kConstantAlpha) {
-    return plat::Refuse(ERROR_INVALID_PARAMETER);
+  if (!IsLayeredTopLevel(window) || window->layering == Layering::kConstantAlpha) {
+    return Refuse(ERROR_INVALID_PARAMETER);
   }
   if ((flags & ~static_cast<DWORD>(ULW_COLORKEY | ULW_ALPHA | ULW_OPAQUE)) ||
-      ((flags & ULW_ALPHA) && !plat::ValidBlend(blend)) || (size && (size->cx < 0 || size->cy < 0))) {
-    return plat::Refuse(ERROR_INVALID_PARAMETER);
+      ((flags & ULW_ALPHA) && !ValidBlend(blend)) || (size && (size->cx < 0 || size->cy < 0))) {
+    return Refuse(ERROR_INVALID_PARAMETER);
   }
   const RECT now = window->window_rect;
   const SIZE new_size = size ? *size : SIZE{now.right - now.left, now.bottom - now.top};
   const POINT new_position = destination ? *destination : POINT{now.left, now.top};
-  const plat::Surface* source = nullptr;
+  const Surface* source = nullptr;
   POINT source_start{};
-  if (source_dc && !plat::SourceStart(source_dc, source_point, new_size, &source, &source_start)) {
-    return plat::Refuse(ERROR_INVALID_PARAMETER);
+  if (source_dc && !SourceStart(source_dc, source_point, new_size, &source, &source_start)) {
+    return Refuse(ERROR_INVALID_PARAMETER);
   }
 
   const bool entering = window->layering != Layering::kPerPixel;
   if (entering) {
     window->layering = Layering::kPerPixel;
-    window->layered_image = std::make_unique<plat::LayeredImage>();
+    window->layered_image = std::make_unique<LayeredImage>();
     window->layered_image->Resize(now.right - now.left, now.bottom - now.top);
   }
   const bool moved = new_position.x != now.left || new_position.y != now.top;
   const bool sized = new_size.cx != now.right - now.left || new_size.cy != now.bottom - now.top;
   if (moved || sized) {
     // The layered image is the window's picture: nothing to repaint.
-    plat::SetWindowPosInternal(window, nullptr, new_position.x, new_position.y, new_size.cx, new_size.cy,
-                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW, false);
-    if (!(window = plat::LiveWindow(hwnd))) return plat::Refuse(ERROR_INVALID_WINDOW_HANDLE);
+    SetWindowPosInternal(window, nullptr, new_position.x, new_position.y, new_size.cx, new_size.cy,
+                         SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW, false);
+    if (!(window = LiveWindow(hwnd))) return Refuse(ERROR_INVALID_WINDOW_HANDLE);
     // Its procedure may have changed the layering meanwhile.
     if (window->layering != Layering::kPerPixel || !window->layered_image) return TRUE;
   }
-  plat::LayeredImage& image = *window->layered_image;
-  RECT changed = (entering || sized) ? RECT{0, 0, image.width(), image.height()} : RECT{0, 0, 0, 0};
+  LayeredImage& image = *window->layered_image;
+  const RECT whole{0, 0, image.width(), image.height()};
+  RECT changed = (entering || sized) ? whole : RECT{0, 0, 0, 0};
   if (source && image.width() == new_size.cx && image.height() == new_size.cy) {
-    const RECT replaced = image.Replace(*source, source_start, plat::RuleFor(flags, blend, key));
+    // A new picture or a new size has nothing to keep: it is read whole.
+    RECT area = whole;
+    if (dirty && !entering && !sized) {
+      const POINT offset = source_point ? *source_point : POINT{0, 0};
+      area = *dirty;
+      OffsetRect(&area, -offset.x, -offset.y);
+    }
+    const RECT replaced = image.Replace(*source, source_start, RuleFor(flags, blend, key), area);
     UnionRect(&changed, &changed, &replaced);
   }
-  if (entering) plat::ApplyAppearance(window);
-  if (window->display && !IsRectEmpty(&changed)) {
-    window->display->Present(image.View(), plat::ToScreenRect(changed));
-  }
+  if (entering) ApplyAppearance(window);
+  if (window->display && !IsRectEmpty(&changed)) window->display->Present(image.View(), ToScreenRect(changed));
   return TRUE;
+}
+
+}  // namespace
+}  // namespace plat
+
+BOOL UpdateLayeredWindow(HWND hwnd, HDC, const POINT* destination, const SIZE* size, HDC source_dc,
+                         const POINT* source_point, COLORREF key, const BLENDFUNCTION* blend, DWORD flags) {
+  return plat::UpdateLayered(hwnd, destination, size, source_dc, source_point, key, blend, flags, nullptr);
+}
+
+BOOL UpdateLayeredWindowIndirect(HWND hwnd, const UPDATELAYEREDWINDOWINFO* info) {
+  if (!info || info->cbSize != sizeof(UPDATELAYEREDWINDOWINFO)) {
+    if (!plat::UiWindow(hwnd)) return FALSE;
+    return plat::Refuse(ERROR_INVALID_PARAMETER);
+  }
+  return plat::UpdateLayered(hwnd, info->pptDst, info->psize, info->hdcSrc, info->pptSrc, info->crKey, info->pblend,
+                             info->dwFlags, info->prcDirty);
 }

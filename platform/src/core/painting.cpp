@@ -6,6 +6,7 @@
 #include "core/window_dc.h"
 #include "core/window_ops.h"
 #include "gdi/window_dc_provider.h"
+#include "win32/gdi.h"
 #include "win32/kernel.h"
 
 namespace plat {
@@ -167,6 +168,19 @@ bool EraseBackground(Window* window, HDC dc) {
   return SendTo(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) != 0;
 }
 
+// GetUpdateRect's and GetUpdateRgn's erasing: WM_ERASEBKGND over the
+// update region when the background waits to be erased.
+void ErasePendingBackground(Window* window) {
+  if (!window->erase_pending) return;
+  const HWND hwnd = window->handle;
+  const Region area = window->update_region;
+  HDC dc = MakeWindowDc(window, true, &area);
+  if (EraseBackground(window, dc)) {
+    if ((window = LiveWindow(hwnd))) window->erase_pending = false;
+  }
+  ReleaseWindowDc(dc);
+}
+
 void PaintFrameIfPending(Window* window) {
   if (!window->frame_pending) return;
   window->frame_pending = false;
@@ -320,15 +334,21 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
   const RECT bounds = window->update_region.Bounds();
   if (rect) *rect = bounds;
   if (window->update_region.IsEmpty()) return FALSE;
-  if (erase && window->erase_pending) {
-    const plat::Region area = window->update_region;
-    HDC dc = plat::MakeWindowDc(window, true, &area);
-    if (plat::EraseBackground(window, dc)) {
-      if ((window = plat::LiveWindow(hwnd))) window->erase_pending = false;
-    }
-    plat::ReleaseWindowDc(dc);
-  }
+  if (erase) plat::ErasePendingBackground(window);
   return TRUE;
+}
+
+int GetUpdateRgn(HWND hwnd, HRGN region, BOOL erase) {
+  plat::Window* window = plat::UiWindow(hwnd);
+  if (!window) return ERROR;
+  const std::vector<RECT> rects = window->update_region.Rects();
+  plat::WindowDcProvider* provider = plat::Provider();
+  if (!provider || !provider->SetRegionRects(region, rects)) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return ERROR;
+  }
+  if (erase && !rects.empty()) plat::ErasePendingBackground(window);
+  return rects.empty() ? NULLREGION : rects.size() == 1 ? SIMPLEREGION : COMPLEXREGION;
 }
 
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {

@@ -40,6 +40,8 @@ class WindowDcProvider {
   virtual bool FillRectWithBrush(HDC dc, const RECT& rect, HBRUSH brush) = 0;
   // The rectangles of a region, for InvalidateRgn and RedrawWindow.
   virtual bool RegionRects(HRGN region, std::vector<RECT>* rects) = 0;
+  // Makes a region the union of the rectangles, for GetUpdateRgn.
+  virtual bool SetRegionRects(HRGN region, const std::vector<RECT>& rects) = 0;
 };
 
 // Not owned; null gives placeholders. Install before windows paint.

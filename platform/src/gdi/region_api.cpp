@@ -122,3 +122,27 @@ int OffsetRgn(HRGN region, int x, int y) {
   }
   return found->region().Complexity();
 }
+
+DWORD GetRegionData(HRGN region, DWORD size, RGNDATA* data) {
+  RegionObject* found = FindOrFail(region);
+  if (found == nullptr) return 0;
+  const std::span<const pixman_box32_t> boxes = found->region().Boxes();
+  const std::size_t needed = sizeof(RGNDATAHEADER) + boxes.size() * sizeof(RECT);
+  if (data == nullptr) return static_cast<DWORD>(needed);
+  if (size < needed) {
+    SetLastError(ERROR_INSUFFICIENT_BUFFER);
+    return 0;
+  }
+  const Box extents = found->region().Extents();
+  data->rdh.dwSize = sizeof(RGNDATAHEADER);
+  data->rdh.iType = RDH_RECTANGLES;
+  data->rdh.nCount = static_cast<DWORD>(boxes.size());
+  data->rdh.nRgnSize = static_cast<DWORD>(boxes.size() * sizeof(RECT));
+  data->rdh.rcBound = {extents.left, extents.top, extents.right, extents.bottom};
+  char* bytes = data->Buffer;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const RECT rect{boxes[i].x1, boxes[i].y1, boxes[i].x2, boxes[i].y2};
+    std::memcpy(bytes + i * sizeof(RECT), &rect, sizeof(RECT));
+  }
+  return size;
+}

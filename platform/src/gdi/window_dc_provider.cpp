@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/window_dc.h"
+#include "gdi/drawing_objects.h"
 #include "gdi/gdi_access.h"
+#include "gdi/handle_table.h"
 #include "gdi/pixel_region.h"
 #include "gdi/window_surface.h"
 #include "win32/gdi.h"
@@ -53,6 +55,16 @@ class GdiWindowDcProviderImpl : public WindowDcProvider {
     const PixelRegion* found = RegionOfHandle(region);
     if (found == nullptr || rects == nullptr) return false;
     for (const pixman_box32_t& box : found->Boxes()) rects->push_back({box.x1, box.y1, box.x2, box.y2});
+    return true;
+  }
+
+  bool SetRegionRects(HRGN region, const std::vector<RECT>& rects) override {
+    RegionObject* found = FindGdi<RegionObject>(region);
+    if (found == nullptr) return false;
+    std::vector<Box> boxes;
+    boxes.reserve(rects.size());
+    for (const RECT& rect : rects) boxes.push_back(MakeBox(rect.left, rect.top, rect.right, rect.bottom));
+    found->region() = PixelRegion::FromBoxes(boxes);
     return true;
   }
 

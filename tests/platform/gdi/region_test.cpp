@@ -8,6 +8,8 @@
 
 #include "gdi_test_support.h"
 #include "win32/gdi.h"
+#include "win32/kernel.h"
+#include "win32/user.h"
 
 namespace {
 
@@ -174,6 +176,41 @@ TEST_F(RegionTest, ExtCreateRegionJoinsARectangleBatch) {
   ASSERT_NE(region, nullptr);
   EXPECT_EQ(Mask(region, 4, 3), "\n##.#\n####\n....");
   DeleteObject(region);
+}
+
+TEST_F(RegionTest, GetRegionDataGivesTheBandsThatExtCreateRegionTakesBack) {
+  HRGN a = CreateRectRgn(0, 0, 3, 3);
+  HRGN b = CreateRectRgn(1, 1, 4, 4);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_EQ(CombineRgn(region, a, b, RGN_OR), COMPLEXREGION);
+  const std::vector<RECT> bands{{0, 0, 3, 1}, {0, 1, 4, 3}, {1, 3, 4, 4}};
+  const DWORD needed = GetRegionData(region, 0, nullptr);
+  ASSERT_EQ(needed, sizeof(RGNDATAHEADER) + bands.size() * sizeof(RECT));
+
+  std::vector<char> bytes(needed);
+  auto* data = reinterpret_cast<RGNDATA*>(bytes.data());
+  SetLastError(0);
+  EXPECT_EQ(GetRegionData(region, needed - 1, data), 0u) << "one byte short";
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
+  ASSERT_EQ(GetRegionData(region, needed, data), needed);
+  EXPECT_EQ(data->rdh.dwSize, sizeof(RGNDATAHEADER));
+  EXPECT_EQ(data->rdh.iType, static_cast<DWORD>(RDH_RECTANGLES));
+  ASSERT_EQ(data->rdh.nCount, bands.size());
+  EXPECT_EQ(data->rdh.nRgnSize, bands.size() * sizeof(RECT));
+  const RECT bound{0, 0, 4, 4};
+  EXPECT_TRUE(EqualRect(&data->rdh.rcBound, &bound));
+  for (std::size_t i = 0; i < bands.size(); ++i) {
+    RECT rect;
+    std::memcpy(&rect, data->Buffer + i * sizeof(RECT), sizeof(RECT));
+    EXPECT_TRUE(EqualRect(&rect, &bands[i])) << i;
+  }
+  HRGN copy = ExtCreateRegion(nullptr, needed, data);
+  EXPECT_EQ(Mask(copy, 4, 4), Mask(region, 4, 4));
+
+  HRGN empty = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetRegionData(empty, 0, nullptr), sizeof(RGNDATAHEADER));
+  EXPECT_EQ(GetRegionData(reinterpret_cast<HRGN>(static_cast<std::uintptr_t>(0x1234)), 0, nullptr), 0u);
+  for (HRGN made : {a, b, region, copy, empty}) DeleteObject(made);
 }
 
 TEST_F(RegionTest, ExtCreateRegionRefusesBadData) {

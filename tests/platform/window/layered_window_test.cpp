@@ -214,6 +214,95 @@ TEST_F(LayeredWindowTest, AnUnchangedPictureIsNotPresentedAgainAndAChangeOnlyWhe
   EXPECT_EQ(Presented(hwnd, 15, 22), 0u);
 }
 
+// UpdateLayeredWindowIndirect with the picture at the window's size, from
+// `source` of the picture, per-pixel alpha, and a dirty rectangle.
+BOOL ShowDirty(HWND hwnd, const LayeredPicture& picture, const RECT* dirty, POINT source = POINT{0, 0},
+               SIZE size = SIZE{0, 0}) {
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  if (size.cx == 0) size = SIZE{rect.right - rect.left, rect.bottom - rect.top};
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  const UPDATELAYEREDWINDOWINFO info{sizeof(UPDATELAYEREDWINDOWINFO), nullptr, nullptr, &size, picture.dc(),
+                                     &source, 0, &blend, ULW_ALPHA, dirty};
+  return UpdateLayeredWindowIndirect(hwnd, &info);
+}
+
+TEST_F(LayeredWindowTest, TheIndirectCallReadsAndPresentsOnlyItsDirtyRectangle) {
+  const HWND hwnd = CreateLayered(RECT{0, 0, 400, 300});
+  // One pixel more each way, so that the source point can move.
+  LayeredPicture picture(410, 310);
+  picture.Fill(RECT{0, 0, 410, 310}, kOpaqueRed);
+  ASSERT_TRUE(ShowDirty(hwnd, picture, nullptr));
+  // The source changes everywhere; only what each call names as dirty shows.
+  const std::uint32_t green = 0xFF000000u | Rgb(kGreen);
+  picture.Fill(RECT{0, 0, 410, 310}, green);
+
+  struct Case {
+    const char* name;
+    RECT dirty;  // source device units
+    POINT source;
+    RECT shown;  // window coordinates
+  };
+  const Case cases[] = {
+      {"InPlace", RECT{10, 20, 30, 25}, POINT{0, 0}, RECT{10, 20, 30, 25}},
+      {"FromTheSourcePoint", RECT{60, 60, 70, 70}, POINT{10, 10}, RECT{50, 50, 60, 60}},
+      {"CutToThePicture", RECT{390, 290, 600, 600}, POINT{0, 0}, RECT{390, 290, 400, 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const plat::DisplayWindowStateForTest before = StateOf(hwnd);
+    ASSERT_TRUE(ShowDirty(hwnd, picture, &c.dirty, c.source));
+    const plat::DisplayWindowStateForTest after = StateOf(hwnd);
+    EXPECT_EQ(after.present_count, before.present_count + 1);
+    EXPECT_TRUE(EqualRect(&after.last_present_damage, &c.shown));
+    EXPECT_EQ(after.presented_pixels - before.presented_pixels, 100u);
+    EXPECT_EQ(Presented(hwnd, c.shown.left, c.shown.top), green);
+    EXPECT_EQ(Presented(hwnd, c.shown.right - 1, c.shown.bottom - 1), green);
+  }
+  EXPECT_EQ(Presented(hwnd, 200, 150), kOpaqueRed) << "never named dirty";
+  EXPECT_EQ(Presented(hwnd, 9, 20), kOpaqueRed);
+  EXPECT_EQ(Presented(hwnd, 30, 24), kOpaqueRed);
+
+  const RECT outside{500, 500, 600, 600};
+  const int presents = StateOf(hwnd).present_count;
+  ASSERT_TRUE(ShowDirty(hwnd, picture, &outside));
+  EXPECT_EQ(StateOf(hwnd).present_count, presents) << "a dirty rectangle off the picture changes nothing";
+
+  // Without a dirty rectangle the whole source counts, as UpdateLayeredWindow's.
+  ASSERT_TRUE(ShowDirty(hwnd, picture, nullptr));
+  EXPECT_EQ(Presented(hwnd, 200, 150), green);
+}
+
+TEST_F(LayeredWindowTest, ANewOrResizedPictureIsTakenWholeWhateverIsDirty) {
+  const HWND hwnd = CreateLayered(RECT{0, 0, 40, 30});
+  LayeredPicture picture(60, 50);
+  picture.Fill(RECT{0, 0, 60, 50}, kOpaqueRed);
+  const RECT corner{0, 0, 1, 1};
+  ASSERT_TRUE(ShowDirty(hwnd, picture, &corner));
+  EXPECT_EQ(Presented(hwnd, 39, 29), kOpaqueRed) << "the first picture";
+
+  picture.Fill(RECT{0, 0, 60, 50}, 0xFF000000u | Rgb(kBlue));
+  ASSERT_TRUE(ShowDirty(hwnd, picture, &corner, POINT{0, 0}, SIZE{60, 50}));
+  EXPECT_EQ(Presented(hwnd, 20, 20), 0xFF000000u | Rgb(kBlue)) << "a new size";
+  EXPECT_EQ(Presented(hwnd, 59, 49), 0xFF000000u | Rgb(kBlue));
+}
+
+TEST_F(LayeredWindowTest, TheIndirectCallWantsItsOwnSize) {
+  const HWND hwnd = CreateLayered(RECT{0, 0, 10, 10});
+  LayeredPicture picture(10, 10);
+  SIZE size{10, 10};
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  UPDATELAYEREDWINDOWINFO info{sizeof(UPDATELAYEREDWINDOWINFO) + 1, nullptr, nullptr, &size, picture.dc(),
+                               nullptr, 0, &blend, ULW_ALPHA, nullptr};
+  for (const UPDATELAYEREDWINDOWINFO* given : {static_cast<const UPDATELAYEREDWINDOWINFO*>(&info),
+                                               static_cast<const UPDATELAYEREDWINDOWINFO*>(nullptr)}) {
+    SetLastError(0);
+    EXPECT_FALSE(UpdateLayeredWindowIndirect(hwnd, given));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  }
+  EXPECT_FALSE(StateOf(hwnd).per_pixel_alpha);
+}
+
 // The arguments of one UpdateLayeredWindow call, valid until a case spoils one.
 struct UpdateCall {
   HWND hwnd = nullptr;
@@ -242,6 +331,14 @@ TEST_P(RefusedUpdateTest, IsRefusedAndChangesNothing) {
   SetLastError(0);
   EXPECT_FALSE(UpdateLayeredWindow(call.hwnd, nullptr, nullptr, &call.size, call.source, &call.source_point, 0,
                                    call.with_blend ? &call.blend : nullptr, call.flags));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  // The indirect call refuses the same, whatever it names as dirty.
+  const RECT dirty{0, 0, 10, 10};
+  const UPDATELAYEREDWINDOWINFO info{sizeof(UPDATELAYEREDWINDOWINFO), nullptr, nullptr, &call.size, call.source,
+                                     &call.source_point, 0, call.with_blend ? &call.blend : nullptr, call.flags,
+                                     &dirty};
+  SetLastError(0);
+  EXPECT_FALSE(UpdateLayeredWindowIndirect(call.hwnd, &info));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
   RECT rect{};
   GetWindowRect(call.hwnd, &rect);

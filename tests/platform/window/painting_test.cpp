@@ -27,6 +27,12 @@ class FakeDcProvider : public plat::WindowDcProvider {
     *rects = it->second;
     return true;
   }
+  bool SetRegionRects(HRGN region, const std::vector<RECT>& rects) override {
+    const auto it = regions_.find(region);
+    if (it == regions_.end()) return false;
+    it->second = rects;
+    return true;
+  }
 
   // Paints `rect` (DC coordinates; null: everything) inside the clip.
   void Fill(HDC dc, std::uint32_t colour, const RECT* rect = nullptr) {
@@ -50,6 +56,7 @@ class FakeDcProvider : public plat::WindowDcProvider {
     return it == targets_.end() ? nullptr : &it->second;
   }
   void DefineRegion(HRGN region, std::vector<RECT> rects) { regions_[region] = std::move(rects); }
+  const std::vector<RECT>& RectsOf(HRGN region) { return regions_[region]; }
   std::size_t open_dcs() const { return targets_.size(); }
 
  private:
@@ -112,6 +119,45 @@ TEST_F(PaintingTest, InvalidRectsAccumulateUntilBeginPaintValidates) {
   MSG msg;
   EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_PAINT, WM_PAINT, PM_NOREMOVE));
   EXPECT_EQ(provider_.open_dcs(), 0u);
+}
+
+TEST_F(PaintingTest, GetUpdateRgnGivesEachRectangleOfTheUpdateInClientCoordinates) {
+  const HWND framed = CreateTopLevel(RECT{0, 0, 200, 150});
+  Pump();
+  const HRGN region = reinterpret_cast<HRGN>(static_cast<std::uintptr_t>(0x7000));
+  provider_.DefineRegion(region, {RECT{1, 2, 3, 4}});
+  EXPECT_EQ(GetUpdateRgn(framed, region, FALSE), NULLREGION);
+  EXPECT_TRUE(provider_.RectsOf(region).empty());
+
+  const RECT first{0, 0, 10, 10};
+  const RECT second{50, 30, 60, 40};
+  InvalidateRect(framed, &first, FALSE);
+  EXPECT_EQ(GetUpdateRgn(framed, region, FALSE), SIMPLEREGION);
+  InvalidateRect(framed, &second, FALSE);
+  EXPECT_EQ(GetUpdateRgn(framed, region, FALSE), COMPLEXREGION);
+  const std::vector<RECT>& rects = provider_.RectsOf(region);
+  ASSERT_EQ(rects.size(), 2u) << "the two rectangles, not their bounds";
+  EXPECT_TRUE(EqualRect(&rects[0], &first));
+  EXPECT_TRUE(EqualRect(&rects[1], &second));
+  EXPECT_TRUE(GetUpdateRect(framed, nullptr, FALSE)) << "only read, not validated";
+
+  // Erasing as GetUpdateRect does: once, and only when asked.
+  SetHandler([](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_ERASEBKGND) return 1;
+    return std::nullopt;
+  });
+  InvalidateRect(framed, nullptr, TRUE);
+  ClearLog();
+  GetUpdateRgn(framed, region, FALSE);
+  EXPECT_EQ(MessagesOf(framed, {WM_ERASEBKGND}), std::vector<UINT>{});
+  GetUpdateRgn(framed, region, TRUE);
+  GetUpdateRgn(framed, region, TRUE);
+  EXPECT_EQ(MessagesOf(framed, {WM_ERASEBKGND}), std::vector<UINT>{WM_ERASEBKGND});
+
+  SetLastError(0);
+  EXPECT_EQ(GetUpdateRgn(framed, reinterpret_cast<HRGN>(static_cast<std::uintptr_t>(0x7001)), FALSE), ERROR);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+  EXPECT_EQ(GetUpdateRgn(nullptr, region, FALSE), ERROR);
 }
 
 TEST_F(PaintingTest, InvalidationIsClippedToTheClientAreaAndValidateRemovesParts) {

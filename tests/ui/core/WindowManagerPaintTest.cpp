@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "tests/ui/core/WindowManagerProbe.h"
 
@@ -63,6 +65,16 @@ std::uint32_t OffscreenRgb(CWindowManagerUI& manager, int x, int y) {
   return canvas.Rgb(0, 0);
 }
 
+// A root that remembers the rectangles it was asked to paint.
+class RecordingRoot : public ProbeRoot {
+ public:
+  void Paint(HDC dc, const RECT& paint) override {
+    painted.push_back(paint);
+    ProbeRoot::Paint(dc, paint);
+  }
+  std::vector<RECT> painted;
+};
+
 class ManagerPaintTest : public ManagerTest {
  protected:
   // A blue root with a red control a at client (10, 10)-(60, 40) and a
@@ -70,17 +82,17 @@ class ManagerPaintTest : public ManagerTest {
   void BuildTree(bool layered, bool fill_root = true) {
     CreateManagedWindow();
     manager().SetLayered(layered);
-    auto root = std::make_unique<ProbeRoot>();
+    auto root = std::make_unique<RecordingRoot>();
     if (fill_root) root->SetFill(RGB(0, 0, 255));
     a_ = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
     a_->SetFill(RGB(255, 0, 0));
     b_ = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
     b_->SetFill(RGB(0, 255, 0));
-    root_ = Attach(std::move(root));
+    root_ = static_cast<RecordingRoot*>(Attach(std::move(root)));
     Pump();
   }
 
-  ProbeRoot* root_ = nullptr;
+  RecordingRoot* root_ = nullptr;
   ProbeControl* a_ = nullptr;
   ProbeControl* b_ = nullptr;
 };
@@ -114,6 +126,42 @@ TEST_F(ManagerPaintTest, OverlayPaintersAndTheRepaintOutlineComeAfterTheTree) {
   EXPECT_EQ(Rgb(PresentedPixel(window_, 0, 100)), outline);
   EXPECT_EQ(Rgb(PresentedPixel(window_, 150, 0)), outline);
   EXPECT_EQ(Rgb(PresentedPixel(window_, 150, 100)), 0x0000FFu);
+  ASSERT_TRUE(manager().RemoveOverlayPainter(&overlay));
+}
+
+TEST_F(ManagerPaintTest, OverlaysAndTheOutlineFollowEachPaintedRectangle) {
+  BuildTree(false);
+  ProbeControl overlay(nullptr, "overlay", RECT{0, 0, 0, 0});
+  overlay.SetPosition(RECT{30, 20, 90, 30});
+  overlay.SetOverlayFill(RGB(255, 255, 0));
+  ASSERT_TRUE(manager().AddOverlayPainter(&overlay));
+  manager().SetShowDirty(true);
+  const RECT across_a_and_b{40, 15, 80, 35};
+  const RECT in_root{200, 150, 220, 160};
+  InvalidateRect(window_, &across_a_and_b, FALSE);
+  InvalidateRect(window_, &in_root, FALSE);
+  Pump();
+  const COLORREF pen = RGB(220, 0, 0);
+  const std::uint32_t outline = (GetRValue(pen) << 16) | (GetGValue(pen) << 8) | GetBValue(pen);
+  struct Case {
+    POINT at;
+    std::uint32_t shown;
+  };
+  const Case cases[] = {
+      {{50, 25}, 0xFFFF00u},   // the overlay, inside the update
+      {{35, 25}, 0xFF0000u},   // the overlay's place outside the update: a as painted before
+      {{45, 18}, 0xFF0000u},   // a, above the overlay
+      {{40, 15}, outline},     // each rectangle is outlined
+      {{79, 34}, outline},
+      {{200, 150}, outline},
+      {{219, 159}, outline},
+      {{39, 15}, 0xFF0000u},   // not around them
+      {{210, 155}, 0x0000FFu},
+      {{100, 159}, 0x0000FFu},  // nor around their bounds
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Rgb(PresentedPixel(window_, c.at.x, c.at.y)), c.shown) << c.at.x << "," << c.at.y;
+  }
   ASSERT_TRUE(manager().RemoveOverlayPainter(&overlay));
 }
 
@@ -199,6 +247,108 @@ TEST_F(ManagerPaintTest, FocusWaitingForLayoutMovesOnlyOnTheLayeredPath) {
     DestroyWindow(window_);
   }
 }
+
+// Both paths: false ordinary, true layered.
+class ManagerDamageTest : public ManagerPaintTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ManagerDamageTest, TwoSmallUpdatesArePaintedCopiedAndPresentedAndNothingElse) {
+  BuildTree(GetParam());
+  std::vector<std::uint32_t> before;
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(plat::ReadPresentedPixelsForTest(window_, &before, &width, &height));
+  ASSERT_EQ(width, 300) << "client and window coordinates agree";
+  ASSERT_EQ(height, 200);
+  plat::DisplayWindowStateForTest was;
+  ASSERT_TRUE(plat::GetDisplayWindowStateForTest(window_, &was));
+
+  // Every colour changes, so whatever is repainted shows it.
+  root_->SetFill(RGB(255, 255, 0));
+  a_->SetFill(RGB(0, 255, 255));
+  b_->SetFill(RGB(255, 0, 255));
+  root_->painted.clear();
+  const RECT in_a{20, 20, 30, 30};
+  const RECT in_root{200, 150, 220, 160};
+  InvalidateRect(window_, &in_a, FALSE);
+  InvalidateRect(window_, &in_root, FALSE);
+  Pump();
+
+  ASSERT_EQ(root_->painted.size(), 2u) << "each rectangle, not their bounds";
+  EXPECT_TRUE(EqualRect(&root_->painted[0], &in_a));
+  EXPECT_TRUE(EqualRect(&root_->painted[1], &in_root));
+  plat::DisplayWindowStateForTest now;
+  ASSERT_TRUE(plat::GetDisplayWindowStateForTest(window_, &now));
+  EXPECT_EQ(now.present_count, was.present_count + 2);
+  EXPECT_EQ(now.presented_pixels - was.presented_pixels, 100u + 200u);
+  EXPECT_TRUE(EqualRect(&now.last_present_damage, &in_root));
+
+  // The new colours inside the two rectangles, the old picture everywhere
+  // else: on the display and, for the ordinary path, in the off-screen image.
+  auto expect_only_the_updates = [&](const char* where, auto colour_at) {
+    SCOPED_TRACE(where);
+    int changed_elsewhere = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const POINT at{x, y};
+        const std::uint32_t colour = colour_at(x, y);
+        if (PtInRect(&in_a, at)) {
+          EXPECT_EQ(colour, 0x00FFFFu) << x << "," << y;
+        } else if (PtInRect(&in_root, at)) {
+          EXPECT_EQ(colour, 0xFFFF00u) << x << "," << y;
+        } else if (colour != Rgb(before[static_cast<std::size_t>(y) * width + x])) {
+          ++changed_elsewhere;
+        }
+      }
+    }
+    EXPECT_EQ(changed_elsewhere, 0);
+  };
+  std::vector<std::uint32_t> after;
+  ASSERT_TRUE(plat::ReadPresentedPixelsForTest(window_, &after, &width, &height));
+  expect_only_the_updates("display", [&](int x, int y) { return Rgb(after[static_cast<std::size_t>(y) * width + x]); });
+  if (!GetParam()) {
+    Canvas image(width, height);
+    HDC image_dc = manager().AcquireOffscreenDC();
+    ASSERT_NE(image_dc, nullptr);
+    BitBlt(image.dc(), 0, 0, width, height, image_dc, 0, 0, SRCCOPY);
+    manager().ReleaseOffscreenDC();
+    expect_only_the_updates("off-screen image", [&](int x, int y) { return image.Rgb(x, y); });
+  }
+}
+
+TEST_P(ManagerDamageTest, ThePaintAfterARootLayoutCoversTheWholeClient) {
+  BuildTree(GetParam());
+  root_->SetFill(RGB(255, 255, 0));
+  b_->SetFill(RGB(255, 0, 255));
+  root_->painted.clear();
+  root_->MarkLayoutDirtyForTest();
+  manager().MarkLayoutNeeded();
+  const RECT small{20, 20, 30, 30};
+  InvalidateRect(window_, &small, FALSE);
+  Pump();
+  ASSERT_EQ(root_->painted.size(), 1u);
+  const RECT client{0, 0, 300, 200};
+  EXPECT_TRUE(EqualRect(&root_->painted[0], &client));
+  EXPECT_EQ(Rgb(PresentedPixel(window_, 100, 30)), 0xFF00FFu);
+  EXPECT_EQ(Rgb(PresentedPixel(window_, 299, 199)), 0xFFFF00u);
+}
+
+TEST_P(ManagerDamageTest, ManyScatteredUpdatesArePaintedAsTheirBounds) {
+  BuildTree(GetParam());
+  root_->painted.clear();
+  for (int i = 0; i < 9; ++i) {
+    const RECT speck{i * 30, i * 20, i * 30 + 5, i * 20 + 5};
+    InvalidateRect(window_, &speck, FALSE);
+  }
+  Pump();
+  ASSERT_EQ(root_->painted.size(), 1u) << "one walk of the tree, not nine";
+  const RECT bounds{0, 0, 245, 165};
+  EXPECT_TRUE(EqualRect(&root_->painted[0], &bounds));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ManagerDamageTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Layered" : "Ordinary");
+                         });
 
 // A child window that paints itself when asked to print.
 LRESULT CALLBACK PrintingChildProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {

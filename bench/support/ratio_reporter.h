@@ -1,5 +1,6 @@
 // The console report of a benchmark run, followed by ratios between the
-// times of benchmarks measured in that same run.
+// times of benchmarks measured in that same run. Shared by the benchmark
+// programs.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,8 +9,10 @@
 #include <string>
 #include <vector>
 
-namespace render_bench {
+namespace bench_support {
 
+// Benchmarks are named as the table shows them without the options that
+// follow the arguments: "BM_Name" or "BM_Name/w:1920/h:1080".
 struct Ratio {
   std::string measured;   // benchmark name
   std::string reference;  // benchmark name it is divided by
@@ -33,4 +36,4 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> seconds_per_iteration_;  // fastest repetition
 };
 
-}  // namespace render_bench
+}  // namespace bench_support

@@ -1,11 +1,11 @@
-#include "ratio_reporter.h"
+#include "bench/support/ratio_reporter.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 
-namespace render_bench {
+namespace bench_support {
 
 namespace {
 
@@ -28,7 +28,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
     const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-    const std::string name = run.run_name.function_name;
+    std::string name = run.run_name.function_name;
+    if (!run.run_name.args.empty()) name += "/" + run.run_name.args;
     const auto found = seconds_per_iteration_.find(name);
     seconds_per_iteration_[name] = found == seconds_per_iteration_.end() ? seconds : std::min(found->second, seconds);
   }
@@ -53,4 +54,4 @@ void RatioReporter::PrintRatios() const {
   std::fflush(stdout);
 }
 
-}  // namespace render_bench
+}  // namespace bench_support
