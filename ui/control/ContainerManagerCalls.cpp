@@ -6,6 +6,8 @@ namespace SkinUI {
 
 void CContainerUI::AttachChild(CControlUI* child) { manager_->AttachSubtree(child, this); }
 
-void CContainerUI::DeleteChildLater(CControlUI* child) { manager_->AddDelayedDeletion(child); }
+void CContainerUI::DeleteChildLater(std::unique_ptr<CControlUI> child) {
+  manager_->AddDelayedDeletion(child.release());
+}
 
 }  // namespace SkinUI

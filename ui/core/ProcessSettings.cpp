@@ -1,7 +1,7 @@
 // The process-wide settings of CWindowManagerUI.
 #include <new>
 
-#include "ui/core/UIStringMap.h"
+#include "ui/core/OwnedStringMap.h"
 #include "ui/core/WindowManager.h"
 #include "ui/skin/SkinArchive.h"
 #include "win32/gdi.h"
@@ -22,7 +22,7 @@ struct ProcessSettings {
   CUIString default_face_override{u"微软雅黑"};
   CUIPtrArray live_managers;
   CUIPtrArray control_factories;
-  CUIStringMap language_texts{83};  // values: CUIString copies owned here
+  TOwnedStringMap<CUIString> language_texts{83};
   HPEN repaint_outline_pen = nullptr;
   CWindowManagerUI::TSkinArchiveFunctions archive_functions = kDefaultArchiveFunctions;
 };
@@ -39,11 +39,6 @@ void CloseHeldArchive(ProcessSettings& settings) {
     settings.archive_functions.close(settings.skin_archive);
     settings.skin_archive = nullptr;
   }
-}
-
-void FreeLanguageTexts(CUIStringMap& texts) {
-  for (int i = 0; i < texts.Count(); ++i) delete static_cast<CUIString*>(texts.Find(texts.KeyAt(i), false));
-  texts.ResetBuckets(83);
 }
 
 }  // namespace
@@ -116,15 +111,15 @@ CUIString CWindowManagerUI::DefaultFaceOverride() { return Settings().default_fa
 TColorAdjustment CWindowManagerUI::ColorAdjustment() { return TColorAdjustment{180, 100, 100}; }
 
 LPCWSTR CWindowManagerUI::LanguageText(LPCWSTR key) {
-  const auto* text = static_cast<const CUIString*>(Settings().language_texts.Find(key));
+  const CUIString* text = Settings().language_texts.Find(key);
   return text != nullptr ? text->Data() : nullptr;
 }
 
 void CWindowManagerUI::RegisterLanguageText(LPCWSTR key, LPCWSTR text) {
-  CUIStringMap& texts = Settings().language_texts;
+  TOwnedStringMap<CUIString>& texts = Settings().language_texts;
   if (texts.Find(key) != nullptr) return;
-  auto* copy = new (std::nothrow) CUIString(text);
-  if (copy != nullptr && !texts.Insert(key, copy)) delete copy;
+  std::unique_ptr<CUIString> copy(new (std::nothrow) CUIString(text));
+  texts.Insert(key, copy);
 }
 
 CUIPtrArray& CWindowManagerUI::LiveManagers() { return Settings().live_managers; }
@@ -152,7 +147,7 @@ void CWindowManagerUI::ResetProcessSettingsForTest() {
   settings.default_face_override = u"微软雅黑";
   settings.live_managers.Clear();
   settings.control_factories.Clear();
-  FreeLanguageTexts(settings.language_texts);
+  settings.language_texts.Clear(83);
   if (settings.repaint_outline_pen != nullptr) DeleteObject(settings.repaint_outline_pen);
   settings.repaint_outline_pen = nullptr;
 }

@@ -44,6 +44,24 @@ CUIPtrArray& CUIPtrArray::operator=(const CUIPtrArray& other) {
   return *this;
 }
 
+CUIPtrArray::CUIPtrArray(CUIPtrArray&& other) noexcept
+    : items_(other.items_), count_(other.count_), capacity_(other.capacity_) {
+  other.items_ = nullptr;
+  other.count_ = other.capacity_ = 0;
+}
+
+CUIPtrArray& CUIPtrArray::operator=(CUIPtrArray&& other) noexcept {
+  if (this != &other) {
+    std::free(items_);
+    items_ = other.items_;
+    count_ = other.count_;
+    capacity_ = other.capacity_;
+    other.items_ = nullptr;
+    other.count_ = other.capacity_ = 0;
+  }
+  return *this;
+}
+
 CUIPtrArray::~CUIPtrArray() { std::free(items_); }
 
 void CUIPtrArray::Clear() {

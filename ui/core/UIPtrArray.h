@@ -13,6 +13,9 @@ class CUIPtrArray {
   // Filled by Add of each element in order.
   CUIPtrArray(const CUIPtrArray& other);
   CUIPtrArray& operator=(const CUIPtrArray& other);
+  // Takes the slots over; `other` is left empty.
+  CUIPtrArray(CUIPtrArray&& other) noexcept;
+  CUIPtrArray& operator=(CUIPtrArray&& other) noexcept;
   ~CUIPtrArray();
 
   // Frees the slots: count and capacity 0.

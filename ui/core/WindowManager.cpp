@@ -4,6 +4,7 @@
 
 #include "ui/control/Control.h"
 #include "ui/core/UINotify.h"
+#include "ui/render/SkinImage.h"
 #include "win32/kernel.h"
 
 namespace SkinUI {
@@ -29,9 +30,7 @@ CWindowManagerUI::CWindowManagerUI() {
 
 CWindowManagerUI::~CWindowManagerUI() {
   offscreen_image_.reset();
-  for (int i = 0; i < delayed_deletions_.Count(); ++i) delete static_cast<CControlUI*>(delayed_deletions_[i]);
   delayed_deletions_.Clear();
-  for (int i = 0; i < queued_notifications_.Count(); ++i) delete static_cast<TUINotify*>(queued_notifications_[i]);
   queued_notifications_.Clear();
   name_map_.ResetBuckets(0);
   root_.reset();
@@ -65,12 +64,9 @@ const CWindowManagerUI& CWindowManagerUI::ChainTop() const {
 }
 
 void CWindowManagerUI::FreeTimers() {
-  for (int i = 0; i < timers_.Count(); ++i) {
-    auto* timer = static_cast<TimerRecord*>(timers_[i]);
+  timers_.TakeEach([](std::unique_ptr<TimerRecord> timer) {
     if (!timer->killed && IsWindow(timer->window)) ::KillTimer(timer->window, timer->native_id);
-    delete timer;
-  }
-  timers_.Clear();
+  });
 }
 
 void CWindowManagerUI::FreeNativeObjects() {

@@ -15,6 +15,8 @@
 #include <memory>
 
 #include "ui/core/MessageFilter.h"
+#include "ui/core/OwnedPtrArray.h"
+#include "ui/core/OwnedStringMap.h"
 #include "ui/core/SkinFont.h"
 #include "ui/core/UIEvent.h"
 #include "ui/core/UIImage.h"
@@ -388,8 +390,8 @@ class CWindowManagerUI {
   static void Measure(SkinFont& info, HDC dc);
   // The record of `font` in this manager's own list, or null.
   SkinFont* OwnFontRecord(HFONT font) const;
-  bool JoinGroup(CUIStringMap& groups, LPCWSTR group, CControlUI* control);
-  void LeaveGroup(CUIStringMap& groups, LPCWSTR group, CControlUI* control);
+  bool JoinGroup(TOwnedStringMap<CUIPtrArray>& groups, LPCWSTR group, CControlUI* control);
+  void LeaveGroup(TOwnedStringMap<CUIPtrArray>& groups, LPCWSTR group, CControlUI* control);
 
   // ---- Input (WindowManagerInput.cpp, WindowManagerKeyboard.cpp) --------
   // Controls and listeners may destroy the window, and the manager with it,
@@ -490,15 +492,15 @@ class CWindowManagerUI {
   bool glass_frame_ = false;
   CUIRect frame_margins_;
   CUIPtrArray listeners_;                 // INotifyUI*
-  CUIPtrArray timers_;                    // TimerRecord*, owned
+  TOwnedPtrArray<TimerRecord> timers_;
   CUIPtrArray pre_translate_filters_;     // IMessageFilterUI*
   CUIPtrArray message_filters_;           // IMessageFilterUI*
   CUIPtrArray overlay_painters_;          // CControlUI*
-  CUIPtrArray delayed_deletions_;         // CControlUI*, owned
-  CUIPtrArray queued_notifications_;      // TUINotify*, owned copies
+  TOwnedPtrArray<CControlUI> delayed_deletions_;
+  TOwnedPtrArray<TUINotify> queued_notifications_;  // copies
   CUIStringMap name_map_{CUIStringMap::kDefaultBucketCount};        // CControlUI*
-  CUIStringMap option_groups_{CUIStringMap::kDefaultBucketCount};   // CUIPtrArray*, owned
-  CUIStringMap hot_key_groups_{CUIStringMap::kDefaultBucketCount};  // CUIPtrArray*, owned
+  TOwnedStringMap<CUIPtrArray> option_groups_;   // members not owned
+  TOwnedStringMap<CUIPtrArray> hot_key_groups_;  // members not owned
   CWindowManagerUI* resource_parent_ = nullptr;
   DWORD disabled_text_color_ = 0xFFA7A6AA;
   DWORD default_text_color_ = 0xFF000000;
@@ -506,9 +508,9 @@ class CWindowManagerUI {
   DWORD link_hover_text_color_ = 0xFFD3215F;
   DWORD selected_back_color_ = 0xFFBAE4FF;
   SkinFont default_font_;
-  CUIPtrArray fonts_;                                                    // SkinFont*, owned
-  CUIStringMap images_{CUIStringMap::kDefaultBucketCount};              // SkinImage*, owned
-  CUIStringMap default_attributes_{CUIStringMap::kDefaultBucketCount};  // CUIString*, owned
+  TOwnedPtrArray<SkinFont> fonts_;
+  TOwnedStringMap<SkinImage> images_;
+  TOwnedStringMap<CUIString> default_attributes_;
   bool use_offscreen_image_ = true;
   std::unique_ptr<CUIImage> offscreen_image_ = std::make_unique<CUIImage>();
   bool shadow_ = false;

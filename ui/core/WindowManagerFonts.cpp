@@ -87,8 +87,7 @@ void CWindowManagerUI::Measure(SkinFont& info, HDC dc) {
 
 SkinFont* CWindowManagerUI::OwnFontRecord(HFONT font) const {
   for (int i = 0; i < fonts_.Count(); ++i) {
-    auto* info = static_cast<SkinFont*>(fonts_[i]);
-    if (info->font == font) return info;
+    if (fonts_[i]->font == font) return fonts_[i];
   }
   return nullptr;
 }
@@ -118,7 +117,7 @@ HFONT CWindowManagerUI::RegisterFont(LPCWSTR face, int size, bool bold, bool und
   const CUIString used_face = RegisteredFaceFor(face, size);
   HFONT font = CreateSkinFont(StockGuiFont(), used_face, size, bold, underline, italic);
   if (font == nullptr) return nullptr;
-  auto* info = new (std::nothrow) SkinFont;
+  std::unique_ptr<SkinFont> info(new (std::nothrow) SkinFont);
   if (info == nullptr) {
     DeleteObject(font);
     return nullptr;
@@ -134,20 +133,19 @@ HFONT CWindowManagerUI::RegisterFont(LPCWSTR face, int size, bool bold, bool und
   Measure(*info, paint_dc_);
   if (!fonts_.Add(info)) {
     DeleteObject(font);
-    delete info;
     return nullptr;
   }
   return font;
 }
 
 HFONT CWindowManagerUI::FontAt(int index) {
-  if (index >= 0 && index < fonts_.Count()) return static_cast<SkinFont*>(fonts_[index])->font;
+  if (index >= 0 && index < fonts_.Count()) return fonts_[index]->font;
   return DefaultFontInfo().font;
 }
 
 const SkinFont& CWindowManagerUI::FontInfoAt(int index) {
   if (index < 0 || index >= fonts_.Count()) return DefaultFontInfo();
-  SkinFont& info = *static_cast<SkinFont*>(fonts_[index]);
+  SkinFont& info = *fonts_[index];
   Measure(info, paint_dc_);
   return info;
 }
@@ -155,7 +153,7 @@ const SkinFont& CWindowManagerUI::FontInfoAt(int index) {
 HFONT CWindowManagerUI::LookupFont(LPCWSTR face, int size, bool bold, bool underline, bool italic) const {
   for (const CWindowManagerUI* manager = this; manager != nullptr; manager = manager->resource_parent_) {
     for (int i = 0; i < manager->fonts_.Count(); ++i) {
-      const auto* info = static_cast<const SkinFont*>(manager->fonts_[i]);
+      const SkinFont* info = manager->fonts_[i];
       if (info->face == face && info->size == size && info->bold == bold && info->underline == underline &&
           info->italic == italic) {
         return info->font;
@@ -178,12 +176,9 @@ const SkinFont& CWindowManagerUI::FontInfoFor(HFONT font) {
 void CWindowManagerUI::FreeFonts() {
   if (default_font_.font != nullptr) DeleteObject(default_font_.font);
   default_font_.font = nullptr;
-  for (int i = 0; i < fonts_.Count(); ++i) {
-    auto* info = static_cast<SkinFont*>(fonts_[i]);
+  fonts_.TakeEach([](std::unique_ptr<SkinFont> info) {
     if (info->font != nullptr) DeleteObject(info->font);
-    delete info;
-  }
-  fonts_.Clear();
+  });
 }
 
 }  // namespace SkinUI

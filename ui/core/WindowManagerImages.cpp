@@ -37,19 +37,18 @@ SkinImage* CWindowManagerUI::RegisterImage(LPCWSTR name, LPCWSTR resource_type, 
   if (image == nullptr) return nullptr;
   if (resource_type != nullptr) image->resource_type = resource_type;
   image->mask_color = mask;
-  if (!images_.Insert(name, image.get())) return nullptr;
-  return image.release();
+  SkinImage* registered = image.get();
+  return images_.Insert(name, image) ? registered : nullptr;
 }
 
 SkinImage* CWindowManagerUI::ImageFor(LPCWSTR name, LPCWSTR resource_type, DWORD mask) {
   if (name == nullptr) return nullptr;
-  if (auto* image = static_cast<SkinImage*>(images_.Find(name))) return image;
+  if (SkinImage* image = images_.Find(name)) return image;
   return RegisterImage(name, resource_type, mask);
 }
 
 void CWindowManagerUI::FreeImages() {
-  for (int i = 0; i < images_.Count(); ++i) delete static_cast<SkinImage*>(images_.Find(images_.KeyAt(i), false));
-  images_.ResetBuckets(0);
+  images_.Clear(0);
 }
 
 }  // namespace SkinUI

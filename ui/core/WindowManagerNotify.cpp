@@ -29,8 +29,9 @@ void CWindowManagerUI::SendNotify(TUINotify& notification, bool queue) {
     Deliver(notification);
     return;
   }
-  auto* copy = new TUINotify(notification);
-  if (!queued_notifications_.Add(copy)) delete copy;
+  // Without room the copy is dropped with `copy`.
+  auto copy = std::make_unique<TUINotify>(notification);
+  queued_notifications_.Add(copy);
 }
 
 bool CWindowManagerUI::Deliver(TUINotify& notification) {
@@ -53,11 +54,8 @@ bool CWindowManagerUI::Deliver(TUINotify& notification) {
 
 bool CWindowManagerUI::DeliverQueuedNotifications() {
   while (!queued_notifications_.IsEmpty()) {
-    auto* notification = static_cast<TUINotify*>(queued_notifications_[0]);
-    queued_notifications_.RemoveAt(0);
-    const bool alive = Deliver(*notification);
-    delete notification;
-    if (!alive) return false;
+    std::unique_ptr<TUINotify> notification = queued_notifications_.TakeAt(0);
+    if (!Deliver(*notification)) return false;
   }
   return true;
 }

@@ -11,11 +11,6 @@ namespace {
 // Room for this many members before a group grows.
 constexpr int kGroupCapacity = 6;
 
-void FreeGroups(CUIStringMap& groups) {
-  for (int i = 0; i < groups.Count(); ++i) delete static_cast<CUIPtrArray*>(groups.Find(groups.KeyAt(i), false));
-  groups.ResetBuckets(0);
-}
-
 }  // namespace
 
 DWORD CWindowManagerUI::DisabledTextColor() const { return ChainTop().disabled_text_color_; }
@@ -26,44 +21,38 @@ DWORD CWindowManagerUI::SelectedBackColor() const { return ChainTop().selected_b
 
 void CWindowManagerUI::RegisterDefaultAttributes(LPCWSTR element_name, LPCWSTR attributes) {
   if (element_name == nullptr || default_attributes_.Find(element_name, false) != nullptr) return;
-  auto* copy = new (std::nothrow) CUIString(attributes);
-  if (copy != nullptr && !default_attributes_.Insert(element_name, copy)) delete copy;
+  std::unique_ptr<CUIString> copy(new (std::nothrow) CUIString(attributes));
+  default_attributes_.Insert(element_name, copy);
 }
 
 LPCWSTR CWindowManagerUI::DefaultAttributesFor(LPCWSTR element_name) {
   if (element_name == nullptr) return nullptr;
   for (CWindowManagerUI* manager = this; manager != nullptr; manager = manager->resource_parent_) {
-    if (const auto* list = static_cast<const CUIString*>(manager->default_attributes_.Find(element_name))) {
+    if (const CUIString* list = manager->default_attributes_.Find(element_name)) {
       return list->Data();
     }
   }
   return nullptr;
 }
 
-bool CWindowManagerUI::JoinGroup(CUIStringMap& groups, LPCWSTR group, CControlUI* control) {
+bool CWindowManagerUI::JoinGroup(TOwnedStringMap<CUIPtrArray>& groups, LPCWSTR group, CControlUI* control) {
   if (group == nullptr) return false;
-  auto* members = static_cast<CUIPtrArray*>(groups.Find(group));
+  CUIPtrArray* members = groups.Find(group);
   if (members == nullptr) {
-    members = new (std::nothrow) CUIPtrArray(kGroupCapacity);
-    if (members == nullptr) return false;
-    if (!groups.Insert(group, members)) {
-      delete members;
-      return false;
-    }
+    std::unique_ptr<CUIPtrArray> made(new (std::nothrow) CUIPtrArray(kGroupCapacity));
+    members = made.get();
+    if (!groups.Insert(group, made)) return false;
   }
   if (members->IndexOf(control) >= 0) return false;
   return members->Add(control);
 }
 
-void CWindowManagerUI::LeaveGroup(CUIStringMap& groups, LPCWSTR group, CControlUI* control) {
+void CWindowManagerUI::LeaveGroup(TOwnedStringMap<CUIPtrArray>& groups, LPCWSTR group, CControlUI* control) {
   if (group == nullptr) return;
-  auto* members = static_cast<CUIPtrArray*>(groups.Find(group));
+  CUIPtrArray* members = groups.Find(group);
   if (members == nullptr) return;
   members->RemoveAt(members->IndexOf(control));
-  if (members->IsEmpty()) {
-    groups.Remove(group);
-    delete members;
-  }
+  if (members->IsEmpty()) groups.Erase(group);
 }
 
 bool CWindowManagerUI::JoinOptionGroup(LPCWSTR group, CControlUI* control) {
@@ -71,7 +60,7 @@ bool CWindowManagerUI::JoinOptionGroup(LPCWSTR group, CControlUI* control) {
 }
 
 CUIPtrArray* CWindowManagerUI::OptionGroup(LPCWSTR group) {
-  return group != nullptr ? static_cast<CUIPtrArray*>(option_groups_.Find(group)) : nullptr;
+  return group != nullptr ? option_groups_.Find(group) : nullptr;
 }
 
 void CWindowManagerUI::LeaveOptionGroup(LPCWSTR group, CControlUI* control) {
@@ -83,7 +72,7 @@ bool CWindowManagerUI::JoinHotKeyGroup(LPCWSTR group, CControlUI* control) {
 }
 
 CUIPtrArray* CWindowManagerUI::HotKeyGroup(LPCWSTR group) {
-  return group != nullptr ? static_cast<CUIPtrArray*>(hot_key_groups_.Find(group)) : nullptr;
+  return group != nullptr ? hot_key_groups_.Find(group) : nullptr;
 }
 
 void CWindowManagerUI::LeaveHotKeyGroup(LPCWSTR group, CControlUI* control) {
@@ -93,12 +82,9 @@ void CWindowManagerUI::LeaveHotKeyGroup(LPCWSTR group, CControlUI* control) {
 void CWindowManagerUI::FreeResources() {
   FreeFonts();
   FreeImages();
-  for (int i = 0; i < default_attributes_.Count(); ++i) {
-    delete static_cast<CUIString*>(default_attributes_.Find(default_attributes_.KeyAt(i), false));
-  }
-  default_attributes_.ResetBuckets(0);
-  FreeGroups(option_groups_);
-  FreeGroups(hot_key_groups_);
+  default_attributes_.Clear(0);
+  option_groups_.Clear(0);
+  hot_key_groups_.Clear(0);
 }
 
 }  // namespace SkinUI

@@ -14,7 +14,7 @@ constexpr UINT kNativeTimerIdLimit = 255;
 
 CWindowManagerUI::TimerRecord* CWindowManagerUI::FindTimer(CControlUI* control, UINT number) const {
   for (int i = 0; i < timers_.Count(); ++i) {
-    auto* timer = static_cast<TimerRecord*>(timers_[i]);
+    TimerRecord* timer = timers_[i];
     if (timer->control == control && timer->window == window_ && timer->number == number) return timer;
   }
   return nullptr;
@@ -34,16 +34,15 @@ bool CWindowManagerUI::SetTimer(CControlUI* control, UINT number, UINT interval)
   const UINT native_id = (last_timer_id_ + 1) % kNativeTimerIdLimit;
   last_timer_id_ = native_id;
   if (::SetTimer(window_, native_id, interval, nullptr) == 0) return false;
-  auto* timer = new TimerRecord{control, number, window_, native_id, false};
+  auto timer = std::make_unique<TimerRecord>(TimerRecord{control, number, window_, native_id, false});
   if (timers_.Add(timer)) return true;
   ::KillTimer(window_, native_id);
-  delete timer;
   return false;
 }
 
 bool CWindowManagerUI::KillTimer(CControlUI* control, UINT number) {
   for (int i = 0; i < timers_.Count(); ++i) {
-    auto* timer = static_cast<TimerRecord*>(timers_[i]);
+    TimerRecord* timer = timers_[i];
     if (timer->control != control || timer->window != window_ || timer->number != number || timer->killed) continue;
     if (IsWindow(window_)) ::KillTimer(window_, timer->native_id);
     timer->killed = true;
@@ -54,11 +53,10 @@ bool CWindowManagerUI::KillTimer(CControlUI* control, UINT number) {
 
 void CWindowManagerUI::KillTimersOf(CControlUI* control) {
   for (int i = timers_.Count() - 1; i >= 0; --i) {
-    auto* timer = static_cast<TimerRecord*>(timers_[i]);
+    TimerRecord* timer = timers_[i];
     if (timer->control != control || timer->window != window_) continue;
     if (!timer->killed && IsWindow(window_)) ::KillTimer(window_, timer->native_id);
-    delete timer;
-    timers_.RemoveAt(i);
+    timers_.TakeAt(i);
   }
 }
 
@@ -67,7 +65,7 @@ void CWindowManagerUI::RemoveAllTimers() { FreeTimers(); }
 void CWindowManagerUI::OnTimer(WPARAM wparam) {
   const UINT native_id = LOWORD(wparam);
   for (int i = 0; i < timers_.Count(); ++i) {
-    auto* timer = static_cast<TimerRecord*>(timers_[i]);
+    TimerRecord* timer = timers_[i];
     if (timer->window != window_ || timer->native_id != native_id || timer->killed) continue;
     TUIEvent event = MakeEvent(EventTimer, timer->control);
     event.wparam = timer->number;

@@ -63,27 +63,24 @@ void CWindowManagerUI::ForgetControl(CControlUI* control) {
   // An overlay painter that is gone must not be painted.
   RemoveOverlayPainter(control);
   for (int i = 0; i < queued_notifications_.Count(); ++i) {
-    auto* notification = static_cast<TUINotify*>(queued_notifications_[i]);
+    TUINotify* notification = queued_notifications_[i];
     if (notification->sender == control) notification->sender = nullptr;
   }
 }
 
 void CWindowManagerUI::AddDelayedDeletion(CControlUI* control) {
   if (control == nullptr) return;
-  control->AttachManager(this, nullptr, false);
-  if (!delayed_deletions_.Add(control)) {
-    // Nowhere to keep it: deleting it now is the lesser evil.
-    delete control;
-    return;
-  }
+  std::unique_ptr<CControlUI> owned(control);
+  owned->AttachManager(this, nullptr, false);
+  // Nowhere to keep it: deleting it now (with `owned`) is the lesser evil.
+  if (!delayed_deletions_.Add(owned)) return;
   if (window_ != nullptr) PostMessageW(window_, kDelayedDeletionMessage, 0, 0);
 }
 
 void CWindowManagerUI::DeleteDelayedControls() {
   // Taken out first: a destructor may queue further deletions.
-  CUIPtrArray doomed = delayed_deletions_;
-  delayed_deletions_.Clear();
-  for (int i = 0; i < doomed.Count(); ++i) delete static_cast<CControlUI*>(doomed[i]);
+  TOwnedPtrArray<CControlUI> doomed = std::move(delayed_deletions_);
+  doomed.Clear();
 }
 
 bool CWindowManagerUI::AddOverlayPainter(CControlUI* control) { return overlay_painters_.Add(control); }

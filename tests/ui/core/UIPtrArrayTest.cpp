@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace SkinUI {
 namespace {
@@ -116,6 +117,25 @@ TEST(UIPtrArray, CopyAddsEachElement) {
   assigned = source;
   ASSERT_EQ(assigned.Count(), 3);
   EXPECT_EQ(assigned[0], P(1));
+}
+
+TEST(UIPtrArray, MoveTakesTheSlotsAndEmptiesTheSource) {
+  CUIPtrArray source;
+  for (int i = 1; i <= 3; ++i) source.Add(P(i));
+  void** slots = source.Data();
+  CUIPtrArray moved(std::move(source));
+  EXPECT_EQ(moved.Data(), slots);
+  EXPECT_EQ(moved.Count(), 3);
+  EXPECT_EQ(source.Count(), 0);
+  EXPECT_EQ(source.Capacity(), 0);
+  EXPECT_EQ(source.Data(), nullptr);
+  CUIPtrArray assigned;
+  assigned.Add(P(99));
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.Data(), slots);
+  ASSERT_EQ(assigned.Count(), 3);
+  EXPECT_EQ(assigned[2], P(3));
+  EXPECT_TRUE(moved.IsEmpty());
 }
 
 TEST(UIPtrArray, FailedGrowthLeavesTheArrayAsItWas) {

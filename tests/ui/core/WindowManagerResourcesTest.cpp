@@ -2,10 +2,13 @@
 // option and hot-key groups, default colours and the resource-parent chain.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "tests/ui/core/WindowManagerTestSupport.h"
+#include "tests/ui/render/ImageTestFiles.h"
 #include "ui/control/Control.h"
+#include "ui/core/UINotify.h"
 #include "ui/core/WindowManager.h"
 
 namespace SkinUI {
@@ -93,6 +96,49 @@ TEST_F(WindowManagerResourcesTest, ColoursComeFromTheLastManagerOfTheChain) {
   // Without the chain, the manager's own value counts.
   child.SetResourceParent(nullptr);
   EXPECT_EQ(child.DefaultTextColor(), 0xFF111111u);
+}
+
+// Writes down its own deletion.
+class CountedControl : public CControlUI {
+ public:
+  explicit CountedControl(int* deleted) : deleted_(deleted) {}
+  ~CountedControl() override { ++*deleted_; }
+
+ private:
+  int* deleted_;
+};
+
+TEST_F(WindowManagerResourcesTest, ADestroyedManagerFreesEveryRecordItStillOwns) {
+  // Whatever is left in its collections is freed with it; the leak checker
+  // of the sanitizer build sees what is not.
+  image_test::TempFolder skin;
+  skin.Write("bk.png", image_test::SolidPng(2, 2, {1, 2, 3, 255}));
+  CWindowManagerUI::SetSkinFolder(skin.WidePath().c_str());
+  HWND window = MakeWindow();
+  int deleted = 0;
+  CControlUI member;
+  {
+    CWindowManagerUI manager;
+    manager.AttachWindow(window);
+    ASSERT_TRUE(manager.AttachRoot(std::make_unique<CountedControl>(&deleted)));
+    ASSERT_TRUE(manager.SetTimer(manager.Root(), 1, 100));
+    ASSERT_TRUE(manager.SetTimer(manager.Root(), 2, 100));
+    ASSERT_TRUE(manager.KillTimer(manager.Root(), 2));
+    manager.SendNotify(manager.Root(), u"queued", 0, 0, true);
+    manager.AddDelayedDeletion(new CountedControl(&deleted));
+    ASSERT_TRUE(manager.JoinOptionGroup(u"tabs", &member));
+    ASSERT_TRUE(manager.JoinHotKeyGroup(u"keys", &member));
+    ASSERT_NE(manager.RegisterFont(u"Sans", 9, true, false, false), nullptr);
+    ASSERT_NE(manager.ImageFor(u"bk.png", nullptr, 0), nullptr);
+    manager.RegisterDefaultAttributes(u"Button", u"font=\"0\"");
+  }
+  // The root and the control waiting for deletion.
+  EXPECT_EQ(deleted, 2);
+  DestroyWindow(window);
+  CWindowManagerUI::RegisterLanguageText(u"hello", u"Hallo");
+  ASSERT_NE(CWindowManagerUI::LanguageText(u"hello"), nullptr);
+  CWindowManagerUI::ResetProcessSettingsForTest();
+  EXPECT_EQ(CWindowManagerUI::LanguageText(u"hello"), nullptr);
 }
 
 }  // namespace
