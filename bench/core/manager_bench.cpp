@@ -15,7 +15,7 @@
 
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "win32/kernel.h"
 #include "win32/test_hooks.h"
 #include "win32/win32.h"

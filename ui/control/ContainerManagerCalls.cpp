@@ -1,6 +1,6 @@
 // CContainerUI: the calls a container makes into its window manager.
 #include "ui/control/Container.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 
 namespace SkinUI {
 

@@ -3,7 +3,7 @@
 
 #include "ui/control/Container.h"
 #include "ui/control/ScrollBar.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 
 namespace SkinUI {
 

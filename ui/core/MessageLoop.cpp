@@ -1,6 +1,6 @@
 #include "ui/core/MessageLoop.h"
 
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "win32/win32.h"
 
 namespace SkinUI {

@@ -2,7 +2,7 @@
 #include <new>
 
 #include "ui/core/OwnedStringMap.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/skin/SkinArchive.h"
 #include "win32/gdi.h"
 #include "win32/kernel.h"

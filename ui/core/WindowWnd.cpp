@@ -1,6 +1,6 @@
 #include "ui/core/WindowWnd.h"
 
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 
 namespace SkinUI {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/GifHandler.h"
 #include "ui/render/ImageLoader.h"
 #include "ui/render/SkinImage.h"

@@ -2,7 +2,7 @@
 // and drawing each image they describe.
 #include <algorithm>
 
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/ImageString.h"
 #include "ui/render/SkinImage.h"
 #include "ui/render/SkinRenderer.h"

@@ -1,7 +1,7 @@
 #include "ui/render/TextFontSet.h"
 
 #include "ui/core/SkinFont.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 
 namespace SkinUI {
 

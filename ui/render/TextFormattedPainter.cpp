@@ -6,7 +6,7 @@
 
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/ArgbColor.h"
 #include "ui/render/ClipGuard.h"
 #include "ui/render/SkinRenderer.h"

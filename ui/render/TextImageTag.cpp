@@ -1,7 +1,7 @@
 #include "ui/render/TextImageTag.h"
 
 #include "ui/core/UIString.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/ImageString.h"
 #include "ui/render/SkinImage.h"
 #include "ui/render/TextTagReader.h"

@@ -1,7 +1,7 @@
 // What the tags of formatted text do to TextLayout's state.
 #include <algorithm>
 
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/ImageString.h"
 #include "ui/render/TextFontSet.h"
 #include "ui/render/TextLayout.h"

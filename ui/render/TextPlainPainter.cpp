@@ -1,7 +1,7 @@
 // CSkinRenderer::PaintPlainText: one font, one colour, the platform's
 // DrawTextW.
 #include "ui/core/UIString.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/ArgbColor.h"
 #include "ui/render/SkinRenderer.h"
 

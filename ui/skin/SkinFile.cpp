@@ -4,7 +4,7 @@
 #include <new>
 
 #include "ui/core/UIString.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/skin/SkinArchive.h"
 #include "win32/kernel.h"
 

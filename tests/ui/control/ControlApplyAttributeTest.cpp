@@ -7,7 +7,7 @@
 
 #include "tests/ui/control/ControlTestSupport.h"
 #include "ui/control/Control.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 
 namespace SkinUI {
 namespace {

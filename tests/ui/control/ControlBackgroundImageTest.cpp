@@ -8,7 +8,7 @@
 #include "tests/ui/control/ControlTestSupport.h"
 #include "tests/ui/render/ImageTestFiles.h"
 #include "ui/control/Control.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "win32/user.h"
 
 namespace SkinUI {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "win32/kernel.h"
 
 namespace SkinUI {

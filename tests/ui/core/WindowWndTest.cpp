@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "win32/test_hooks.h"
 
 namespace SkinUI {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/ui/render/ImageTestFiles.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/GifHandler.h"
 #include "ui/render/SkinImage.h"
 #include "ui/render/SkinRenderer.h"

@@ -8,7 +8,7 @@
 
 #include "tests/ui/render/ImageTestFiles.h"
 #include "tests/ui/render/RenderTestSupport.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/SkinImage.h"
 #include "ui/render/SkinRenderer.h"
 

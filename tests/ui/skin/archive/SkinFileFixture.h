@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/ui/skin/archive/ArchiveTestSupport.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/skin/SkinFile.h"
 
 namespace archivetest {

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "tests/ui/skin/xml/XmlTestSupport.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "win32/kernel.h"
 
 namespace SkinUI {
