@@ -3,6 +3,7 @@
 #include "ui/control/WindowManager.h"
 
 #include "ui/control/Control.h"
+#include "ui/core/MessageLoop.h"
 #include "ui/core/UINotify.h"
 #include "ui/render/SkinImage.h"
 #include "win32/kernel.h"
@@ -46,7 +47,11 @@ void CWindowManagerUI::AttachWindow(HWND window) {
   window_ = window;
   paint_dc_ = window != nullptr ? GetDC(window) : nullptr;
   CUIPtrArray& live = LiveManagers();
-  if (live.IndexOf(this) < 0) live.Add(this);
+  if (live.IndexOf(this) >= 0) return;
+  live.Add(this);
+  // Installed here rather than by a static initialiser, which the linker
+  // drops from a static library.
+  SetMessagePreTranslator(&CWindowManagerUI::TranslateMessage);
 }
 
 bool CWindowManagerUI::SetResourceParent(CWindowManagerUI* parent) {

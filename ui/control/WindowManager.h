@@ -7,6 +7,10 @@
 // The static members are the state shared by the whole process. All of it
 // belongs to the UI thread and is not locked.
 //
+// The manager and the control base (CControlUI) call each other by design,
+// so they share a layer; the manager is also the IRenderResources the
+// renderer draws with.
+//
 // A manager may name another as its resource parent: fonts looked up, default
 // attribute lists, the default font and the default colours then come from,
 // or fall back to, the chain of parents; images and control names never do.
@@ -14,6 +18,7 @@
 
 #include <memory>
 
+#include "ui/control/WindowManagerTypes.h"
 #include "ui/core/MessageFilter.h"
 #include "ui/core/OwnedPtrArray.h"
 #include "ui/core/OwnedStringMap.h"
@@ -25,7 +30,8 @@
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
 #include "ui/core/UIStringMap.h"
-#include "ui/control/WindowManagerTypes.h"
+#include "ui/render/RenderResources.h"
+#include "ui/skin/SkinArchiveSelection.h"
 #include "win32/commctrl.h"
 #include "win32/gdi.h"
 #include "win32/types.h"
@@ -42,7 +48,7 @@ struct SkinImage;
 // has the focus.
 inline constexpr WCHAR kWantsTabInterface[] = u"WantsTab";
 
-class CWindowManagerUI {
+class CWindowManagerUI : public IRenderResources {
  public:
   // Posted to the window to delete the controls waiting for deletion.
   static constexpr UINT kDelayedDeletionMessage = WM_APP + 1;
@@ -56,7 +62,7 @@ class CWindowManagerUI {
   // images, default attribute lists, groups and timers, the tooltip window
   // and the back buffers; then releases the paint DC and leaves the live
   // managers.
-  ~CWindowManagerUI();
+  ~CWindowManagerUI() override;
   CWindowManagerUI(const CWindowManagerUI&) = delete;
   CWindowManagerUI& operator=(const CWindowManagerUI&) = delete;
 
@@ -128,9 +134,9 @@ class CWindowManagerUI {
   // chain; the setters store this manager's own.
   DWORD DisabledTextColor() const;
   DWORD DefaultTextColor() const;
-  DWORD LinkTextColor() const;
-  DWORD LinkHoverTextColor() const;
-  DWORD SelectedBackColor() const;
+  DWORD LinkTextColor() const override;
+  DWORD LinkHoverTextColor() const override;
+  DWORD SelectedBackColor() const override;
   void SetDisabledTextColor(DWORD color) { disabled_text_color_ = color; }
   void SetDefaultTextColor(DWORD color) { default_text_color_ = color; }
   void SetLinkTextColor(DWORD color) { link_text_color_ = color; }
@@ -147,26 +153,26 @@ class CWindowManagerUI {
   // "微软雅黑" on platform versions from 6 on, "宋体" before.
   const CUIString& SystemFaceName() const { return system_face_name_; }
   // The default font of the last manager in the resource-parent chain.
-  const SkinFont& DefaultFontInfo();
+  const SkinFont& DefaultFontInfo() override;
   // Makes a new default font of the system face; false, keeping the old one,
   // when it cannot be created.
   bool ReplaceDefaultFont(int size, bool bold, bool underline, bool italic);
   // Makes a font and gives it the next index; a size above 10 takes the
   // system face in place of `face`. Null when the font cannot be made.
-  HFONT RegisterFont(LPCWSTR face, int size, bool bold, bool underline, bool italic);
+  HFONT RegisterFont(LPCWSTR face, int size, bool bold, bool underline, bool italic) override;
   int FontCount() const { return fonts_.Count(); }
   // This manager's font at `index`; out of range: the default font.
-  HFONT FontAt(int index);
-  const SkinFont& FontInfoAt(int index);
+  HFONT FontAt(int index) override;
+  const SkinFont& FontInfoAt(int index) override;
   // A font of this manager or a resource parent with exactly this face (as
   // stored, so after the size substitution), size and styles; null if none.
-  HFONT LookupFont(LPCWSTR face, int size, bool bold, bool underline, bool italic) const;
+  HFONT LookupFont(LPCWSTR face, int size, bool bold, bool underline, bool italic) const override;
   // The face RegisterFont stores for `face` at `size`: what LookupFont must
   // be asked for to find that font again.
-  CUIString RegisteredFaceFor(LPCWSTR face, int size) const;
+  CUIString RegisteredFaceFor(LPCWSTR face, int size) const override;
   // The record of `font` among this manager's and its parents' fonts; the
   // default font's when it is none of them.
-  const SkinFont& FontInfoFor(HFONT font);
+  const SkinFont& FontInfoFor(HFONT font) override;
 
   // ---- Images -----------------------------------------------------------------
   // Images are keyed by name alone and belong to this manager (no resource
@@ -179,7 +185,7 @@ class CWindowManagerUI {
   // resource number.
   SkinImage* RegisterImage(LPCWSTR name, LPCWSTR resource_type, DWORD mask);
   // The registered image of that name, else RegisterImage's.
-  SkinImage* ImageFor(LPCWSTR name, LPCWSTR resource_type, DWORD mask);
+  SkinImage* ImageFor(LPCWSTR name, LPCWSTR resource_type, DWORD mask) override;
 
   // ---- Default attribute lists ----------------------------------------------
   // Keeps a copy of `attributes` for the element name; a name already
@@ -226,7 +232,7 @@ class CWindowManagerUI {
   void ReleaseCapture();
   bool IsCapturing() const { return capturing_; }
   // Client coordinates of the last mouse message; (-1, -1) before any.
-  POINT LastMousePoint() const { return last_mouse_point_; }
+  POINT LastMousePoint() const override { return last_mouse_point_; }
   // The modifier and button bits (kKeyState*) as the keyboard is now.
   static WORD KeyState();
   // Made the first time a control with a tooltip text is hovered.
@@ -300,6 +306,9 @@ class CWindowManagerUI {
   bool UsesOffscreenImage() const { return use_offscreen_image_; }
 
   // ---- Process-wide settings ----------------------------------------------
+  // Forwarded to the settings store (ui/core/ProcessSettings.h) and the skin
+  // archive selection (ui/skin/SkinArchiveSelection.h); the live managers,
+  // control factories and repaint pen are the manager's own.
   // The module that window classes and resources come from; set at start-up.
   static void SetModuleInstance(HINSTANCE instance);
   static HINSTANCE ModuleInstance();
@@ -358,22 +367,9 @@ class CWindowManagerUI {
   // manager's accelerator translators or PreTranslate consumed it.
   static bool TranslateMessage(const MSG* message);
 
-  // ---- Test hooks -----------------------------------------------------------
-  struct TSkinArchiveFunctions {
-    SkinArchive* (*open_file)(LPCWSTR path);
-    SkinArchive* (*open_memory)(const void* bytes, DWORD length);
-    void (*close)(SkinArchive* archive);
-  };
-  // Replaces how archives are opened and closed; returns the functions in
-  // use before. The defaults are those of ui/skin/SkinArchive.h.
-  static TSkinArchiveFunctions ReplaceSkinArchiveFunctionsForTest(const TSkinArchiveFunctions& functions);
-  // Closes a held archive and returns every setting to its initial value.
-  static void ResetProcessSettingsForTest();
-  // Managers constructed from now on take `major` as the platform's major
-  // version; 0 asks the platform again.
-  static void SetPlatformMajorVersionForTest(DWORD major);
-
  private:
+  friend struct WindowManagerTesting;
+
   // A timer a control started through the manager.
   struct TimerRecord {
     CControlUI* control;
@@ -397,7 +393,8 @@ class CWindowManagerUI {
   // Controls and listeners may destroy the window, and the manager with it,
   // from inside any event or notification. Code that calls out to them
   // checks the life token afterwards and touches nothing once it expired.
-  bool IsAlive(const std::weak_ptr<int>& token) const { return !token.expired(); }
+  // Static: once the manager is gone even calling a member on it is wrong.
+  static bool IsAlive(const std::weak_ptr<int>& token) { return !token.expired(); }
   // The message table; true when the message is handled.
   bool HandleByKind(UINT message, WPARAM wparam, LPARAM lparam, LRESULT& result);
   TUIEvent MakeEvent(int kind, CControlUI* target) const;
@@ -446,6 +443,12 @@ class CWindowManagerUI {
   void FitOffscreenImageToClient();
   void DropBackBuffers();
   void DropLayeredBuffers();
+
+  // The platform major version new managers take instead of asking; 0 asks.
+  static DWORD& PlatformMajorVersionOverride();
+  // The live managers, the control factories and the repaint pen back to
+  // their initial state.
+  static void ResetProcessState();
 
   void MakeDefaultFont();
   void FreeFonts();

@@ -12,10 +12,7 @@ namespace {
 constexpr WCHAR kModernSystemFace[] = u"微软雅黑";
 constexpr WCHAR kClassicSystemFace[] = u"宋体";
 
-DWORD g_major_version_for_test = 0;
-
-DWORD PlatformMajorVersion() {
-  if (g_major_version_for_test != 0) return g_major_version_for_test;
+DWORD AskedPlatformMajorVersion() {
   OSVERSIONINFOW version{};
   version.dwOSVersionInfoSize = sizeof version;
   return GetVersionExW(&version) ? version.dwMajorVersion : 0;
@@ -50,10 +47,15 @@ HFONT CreateSkinFont(LOGFONTW font, const CUIString& face, int size, bool bold, 
 
 }  // namespace
 
-void CWindowManagerUI::SetPlatformMajorVersionForTest(DWORD major) { g_major_version_for_test = major; }
+DWORD& CWindowManagerUI::PlatformMajorVersionOverride() {
+  static DWORD major = 0;
+  return major;
+}
 
 void CWindowManagerUI::MakeDefaultFont() {
-  system_face_name_ = PlatformMajorVersion() >= 6 ? kModernSystemFace : kClassicSystemFace;
+  const DWORD major =
+      PlatformMajorVersionOverride() != 0 ? PlatformMajorVersionOverride() : AskedPlatformMajorVersion();
+  system_face_name_ = major >= 6 ? kModernSystemFace : kClassicSystemFace;
   LOGFONTW font = StockGuiFont();
   SetFace(font, system_face_name_);
   const CUIString face_override = DefaultFaceOverride();

@@ -1,5 +1,5 @@
 // The small records and names that go with CWindowManagerUI
-// (ui/core/WindowManager.h) and that its callers use by themselves.
+// (ui/control/WindowManager.h) and that its callers use by themselves.
 #pragma once
 
 #include "win32/types.h"
@@ -18,9 +18,6 @@ struct TColorAdjustment {
   WORD saturation;
   WORD lightness;
 };
-
-// The skin archive name that means "the archive lies in memory".
-inline constexpr WCHAR kMemorySkinArchiveName[] = u"membuffer";
 
 // The skin's "roundcorner" integers, called c1 to c4 in written order, in
 // the order the window base reads them.

@@ -11,7 +11,7 @@ constexpr int kFirstCapacity = 11;
 
 void* DefaultRealloc(void* block, std::size_t bytes) { return std::realloc(block, bytes); }
 
-CUIPtrArray::ReallocFunction g_realloc = &DefaultRealloc;
+void* (*g_realloc)(void* block, std::size_t bytes) = &DefaultRealloc;
 
 void** ReallocSlots(void** items, int slots) {
   return static_cast<void**>(g_realloc(items, static_cast<std::size_t>(slots) * sizeof(void*)));
@@ -19,7 +19,7 @@ void** ReallocSlots(void** items, int slots) {
 
 }  // namespace
 
-CUIPtrArray::ReallocFunction CUIPtrArray::SetReallocForTest(ReallocFunction realloc_function) {
+CUIPtrArray::ReallocFunction CUIPtrArray::ReplaceRealloc(ReallocFunction realloc_function) {
   ReallocFunction previous = g_realloc;
   g_realloc = realloc_function != nullptr ? realloc_function : &DefaultRealloc;
   return previous;

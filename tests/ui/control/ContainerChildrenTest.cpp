@@ -10,6 +10,7 @@
 #include "ui/control/Container.h"
 #include "ui/control/ScrollBar.h"
 #include "ui/control/WindowManager.h"
+#include "ui/core/testing/UIPtrArrayTesting.h"
 
 namespace SkinUI {
 namespace {
@@ -135,10 +136,10 @@ TEST_F(ContainerChildrenTest, AChildThatCouldNotBeInsertedStaysTheCallersAndUnat
   child->InitDelegates() += CDelegate<Counter, CControlUI>(&counter, &Counter::OnInit);
 
   // The container's first slot cannot be allocated.
-  const CUIPtrArray::ReallocFunction previous =
-      CUIPtrArray::SetReallocForTest([](void*, std::size_t) -> void* { return nullptr; });
+  const CUIPtrArrayTesting::ReallocFunction previous =
+      CUIPtrArrayTesting::SetReallocForTest([](void*, std::size_t) -> void* { return nullptr; });
   const bool added = container.AddChild(child);
-  CUIPtrArray::SetReallocForTest(previous);
+  CUIPtrArrayTesting::SetReallocForTest(previous);
 
   EXPECT_FALSE(added);
   EXPECT_EQ(container.GetChildCount(), 0);

@@ -8,6 +8,7 @@
 
 #include "tests/ui/control/WindowManagerTestSupport.h"
 #include "ui/control/WindowManager.h"
+#include "ui/control/testing/WindowManagerTesting.h"
 #include "win32/gdi.h"
 
 namespace SkinUI {
@@ -47,7 +48,7 @@ struct VersionCase {
 class SystemFaceTest : public WindowManagerFontsTest, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(SystemFaceTest, FollowsThePlatformVersionWhileTheDefaultFontKeepsTheOverride) {
-  CWindowManagerUI::SetPlatformMajorVersionForTest(GetParam().major);
+  WindowManagerTesting::SetPlatformMajorVersionForTest(GetParam().major);
   CWindowManagerUI manager;
   EXPECT_EQ(Utf8(manager.SystemFaceName()), Utf8(GetParam().system_face));
   const SkinFont& font = manager.DefaultFontInfo();
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, SystemFaceTest,
                          ::testing::Values(VersionCase{5, kSongTi}, VersionCase{6, kYaHei}, VersionCase{10, kYaHei}));
 
 TEST_F(WindowManagerFontsTest, FontsAboveSizeTenTakeTheSystemFace) {
-  CWindowManagerUI::SetPlatformMajorVersionForTest(5);
+  WindowManagerTesting::SetPlatformMajorVersionForTest(5);
   CWindowManagerUI manager;
   struct {
     int size;
@@ -107,7 +108,7 @@ TEST_F(WindowManagerFontsTest, IndexesOutOfRangeAnswerTheDefaultFont) {
 }
 
 TEST_F(WindowManagerFontsTest, LookupFindsTheStoredFaceOnly) {
-  CWindowManagerUI::SetPlatformMajorVersionForTest(5);
+  WindowManagerTesting::SetPlatformMajorVersionForTest(5);
   CWindowManagerUI manager;
   HFONT large = manager.RegisterFont(u"Tahoma", 12, true, false, false);
   HFONT small = manager.RegisterFont(u"Tahoma", 9, false, false, true);
@@ -154,7 +155,7 @@ TEST_F(WindowManagerFontsTest, RecordsAreMeasuredWithThePaintContextOnFirstUse) 
 }
 
 TEST_F(WindowManagerFontsTest, ReplacingTheDefaultFontUsesTheSystemFace) {
-  CWindowManagerUI::SetPlatformMajorVersionForTest(5);
+  WindowManagerTesting::SetPlatformMajorVersionForTest(5);
   CWindowManagerUI manager;
   HWND window = MakeWindow();
   manager.AttachWindow(window);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/control/testing/WindowManagerTesting.h"
+
 namespace SkinUI::manager_test {
 
 namespace {
@@ -117,7 +119,7 @@ void NotifyRecorder::Notify(TUINotify& notification) {
 
 void ManagerTest::SetUp() {
   plat::InstallHeadlessDisplayForTest();
-  CWindowManagerUI::ResetProcessSettingsForTest();
+  WindowManagerTesting::ResetProcessSettingsForTest();
   CWindowManagerUI::SetModuleInstance(GetModuleHandleW(nullptr));
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
@@ -133,7 +135,7 @@ void ManagerTest::SetUp() {
 void ManagerTest::TearDown() {
   if (window_ != nullptr && IsWindow(window_)) SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   manager_.reset();
-  CWindowManagerUI::ResetProcessSettingsForTest();
+  WindowManagerTesting::ResetProcessSettingsForTest();
   plat::ResetWindowSystemForTest();
 }
 

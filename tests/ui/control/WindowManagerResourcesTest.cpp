@@ -8,8 +8,9 @@
 #include "tests/ui/control/WindowManagerTestSupport.h"
 #include "tests/ui/render/ImageTestFiles.h"
 #include "ui/control/Control.h"
-#include "ui/core/UINotify.h"
 #include "ui/control/WindowManager.h"
+#include "ui/control/testing/WindowManagerTesting.h"
+#include "ui/core/UINotify.h"
 
 namespace SkinUI {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(WindowManagerResourcesTest, ADestroyedManagerFreesEveryRecordItStillOwns)
   DestroyWindow(window);
   CWindowManagerUI::RegisterLanguageText(u"hello", u"Hallo");
   ASSERT_NE(CWindowManagerUI::LanguageText(u"hello"), nullptr);
-  CWindowManagerUI::ResetProcessSettingsForTest();
+  WindowManagerTesting::ResetProcessSettingsForTest();
   EXPECT_EQ(CWindowManagerUI::LanguageText(u"hello"), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/control/WindowManager.h"
+#include "ui/control/testing/WindowManagerTesting.h"
 #include "win32/kernel.h"
 #include "win32/test_hooks.h"
 #include "win32/user.h"
@@ -15,7 +16,7 @@ class WindowManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::InstallHeadlessDisplayForTest();
-    CWindowManagerUI::ResetProcessSettingsForTest();
+    WindowManagerTesting::ResetProcessSettingsForTest();
     CWindowManagerUI::SetModuleInstance(GetModuleHandleW(nullptr));
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
@@ -25,8 +26,8 @@ class WindowManagerTest : public ::testing::Test {
     ASSERT_NE(RegisterClassExW(&window_class), 0);
   }
   void TearDown() override {
-    CWindowManagerUI::SetPlatformMajorVersionForTest(0);
-    CWindowManagerUI::ResetProcessSettingsForTest();
+    WindowManagerTesting::SetPlatformMajorVersionForTest(0);
+    WindowManagerTesting::ResetProcessSettingsForTest();
     plat::ResetWindowSystemForTest();
   }
 

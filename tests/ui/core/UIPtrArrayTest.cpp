@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "ui/core/testing/UIPtrArrayTesting.h"
+
 namespace SkinUI {
 namespace {
 
@@ -16,11 +18,11 @@ void* FailingRealloc(void*, std::size_t) { return nullptr; }
 // Makes every growth fail while it lives.
 class FailingGrowth {
  public:
-  FailingGrowth() : previous_(CUIPtrArray::SetReallocForTest(&FailingRealloc)) {}
-  ~FailingGrowth() { CUIPtrArray::SetReallocForTest(previous_); }
+  FailingGrowth() : previous_(CUIPtrArrayTesting::SetReallocForTest(&FailingRealloc)) {}
+  ~FailingGrowth() { CUIPtrArrayTesting::SetReallocForTest(previous_); }
 
  private:
-  CUIPtrArray::ReallocFunction previous_;
+  CUIPtrArrayTesting::ReallocFunction previous_;
 };
 
 TEST(UIPtrArray, CapacityGrowsOneInsertionEarly) {
