@@ -9,6 +9,8 @@
 #include "tests/ui/control/WindowManagerTestSupport.h"
 #include "ui/control/Control.h"
 #include "ui/control/WindowManager.h"
+#include "ui/core/MessageFilter.h"
+#include "ui/core/MessageLoop.h"
 #include "win32/test_hooks.h"
 
 namespace SkinUI {
@@ -152,6 +154,29 @@ TEST_F(WindowManagerWindowTest, AReplacedRootIsDeletedLaterAndTheLastWithTheMana
   }
   EXPECT_EQ(first_destroyed, 1);
   EXPECT_EQ(second_destroyed, 1);
+  DestroyWindow(window);
+}
+
+TEST_F(WindowManagerWindowTest, AttachingPutsTheManagersBeforeTheMessageLoopsDispatch) {
+  // As in a process where no manager has attached yet.
+  SetMessagePreTranslator(nullptr);
+  struct Translator : ITranslateAccelerator {
+    HRESULT TranslateKeyMessage(const MSG* message) override {
+      seen.push_back(message->message);
+      return S_OK;
+    }
+    std::vector<UINT> seen;
+  } translator;
+  HWND window = MakeWindow();
+  {
+    CWindowManagerUI manager;
+    ASSERT_TRUE(manager.AddTranslator(&translator));
+    manager.AttachWindow(window);
+    PostMessageW(window, WM_APP, 0, 0);
+    PostQuitMessage(0);
+    EXPECT_EQ(RunMessageLoop(), 0);
+  }
+  EXPECT_EQ(translator.seen, std::vector<UINT>{WM_APP});
   DestroyWindow(window);
 }
 
