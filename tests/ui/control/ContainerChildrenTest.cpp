@@ -151,6 +151,35 @@ TEST_F(ContainerChildrenTest, AChildThatCouldNotBeInsertedStaysTheCallersAndUnat
   delete child;
 }
 
+TEST_F(ContainerChildrenTest, WithTheFlagClearEveryRemovalGivesTheChildBackEvenWithAManager) {
+  // A manager that defers deletions must not be handed a child the caller
+  // now owns: deleting it below and again with the manager would show.
+  CWindowManagerUI manager;
+  std::vector<TrackedControl*> removed;
+  {
+    CContainerUI container;
+    container.AttachManager(&manager, nullptr, false);
+    container.SetDestroysRemovedChildren(false);
+    ASSERT_TRUE(container.DefersChildDeletion());
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(container.AddChild(new TrackedControl(&deleted_)));
+    removed.push_back(static_cast<TrackedControl*>(container.GetChildAt(1)));
+    ASSERT_TRUE(container.RemoveChild(removed.back()));
+    removed.push_back(static_cast<TrackedControl*>(container.GetChildAt(0)));
+    ASSERT_TRUE(container.RemoveChildAt(0));
+    removed.push_back(static_cast<TrackedControl*>(container.GetChildAt(0)));
+    removed.push_back(static_cast<TrackedControl*>(container.GetChildAt(1)));
+    container.RemoveAllChildren();
+    EXPECT_EQ(container.GetChildCount(), 0);
+  }
+  EXPECT_TRUE(deleted_.empty());
+  for (TrackedControl* child : removed) {
+    EXPECT_EQ(child->GetParentControl(), nullptr);
+    EXPECT_EQ(child->GetWindowManager(), &manager);
+    delete child;
+  }
+  EXPECT_EQ(deleted_, removed);
+}
+
 TEST_F(ContainerChildrenTest, TakeChildHandsOwnershipBackWhateverTheFlag) {
   CWindowManagerUI manager;
   for (const bool destroys : {true, false}) {
