@@ -67,7 +67,8 @@ class CWindowManagerUI : public IRenderResources {
   CWindowManagerUI& operator=(const CWindowManagerUI&) = delete;
 
   // Serves `window` from now on: takes its device context as the paint DC
-  // and joins the live managers (once).
+  // and joins the live managers (once), which also puts TranslateMessage
+  // before the message loop's dispatch.
   void AttachWindow(HWND window);
   HWND Window() const { return window_; }
   HDC PaintDC() const { return paint_dc_; }
