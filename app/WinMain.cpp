@@ -5,7 +5,7 @@
 
 #include "app/MainWnd.h"
 #include "ui/core/MessageLoop.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "win32/ole.h"
 #include "win32/win32.h"
 

@@ -17,7 +17,7 @@
 #include "bench/support/ratio_reporter.h"
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "win32/kernel.h"
 #include "win32/test_hooks.h"
 #include "win32/win32.h"

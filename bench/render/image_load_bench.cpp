@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bench/support/ratio_reporter.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/ImageLoader.h"
 #include "ui/render/SkinImage.h"
 #include "ui/render/SkinRenderer.h"

@@ -9,7 +9,7 @@
 #include "bench/support/ratio_reporter.h"
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/PixelBuffer.h"
 #include "ui/render/SkinRenderer.h"
 #include "win32/gdi.h"

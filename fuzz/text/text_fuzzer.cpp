@@ -21,7 +21,7 @@
 #include "gdi/gdi_access.h"
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/SkinRenderer.h"
 #include "win32/gdi.h"
 #include "win32/kernel.h"

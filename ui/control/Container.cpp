@@ -12,16 +12,18 @@ namespace SkinUI {
 CContainerUI::CContainerUI() = default;
 
 CContainerUI::~CContainerUI() {
-  // Children go at once: the container they would wait in is going away.
-  defers_child_deletion_ = false;
-  RemoveAllChildren();
+  // At once: the container they would wait in is going away. As on any
+  // removal of all children, its area is repainted (which is what shows a
+  // replaced root's successor).
+  children_.Clear();
+  RequestLayout();
   vertical_bar_.reset();
   horizontal_bar_.reset();
 }
 
 // ---- IContainerUI -------------------------------------------------------------
 
-CControlUI* CContainerUI::GetChildAt(int index) const { return static_cast<CControlUI*>(children_.ItemAt(index)); }
+CControlUI* CContainerUI::GetChildAt(int index) const { return children_.ItemAt(index); }
 
 int CContainerUI::IndexOfChild(CControlUI* control) const {
   if (control == nullptr) return -1;
@@ -34,8 +36,9 @@ bool CContainerUI::MoveChildTo(CControlUI* control, int index) {
   // Checked before taking the child out, so a bad index cannot lose it.
   if (index < 0 || index >= children_.Count()) return false;
   RequestLayout();
-  children_.RemoveAt(from);
-  return children_.InsertAt(index, control);
+  // Growing cannot fail: the slot just freed takes the child again.
+  std::unique_ptr<CControlUI> child = children_.TakeAt(from);
+  return children_.InsertAt(index, child);
 }
 
 int CContainerUI::GetChildCount() const { return children_.Count(); }
@@ -44,8 +47,13 @@ bool CContainerUI::AddChild(CControlUI* control) { return AddChildAt(control, ch
 
 bool CContainerUI::AddChildAt(CControlUI* control, int index) {
   if (control == nullptr) return false;
-  // Checked first, so that a child that is not added is not attached either.
-  if (index < 0 || index > children_.Count()) return false;
+  // In place first: a child that could not be added is not attached either
+  // and stays the caller's.
+  std::unique_ptr<CControlUI> owned(control);
+  if (!children_.InsertAt(index, owned)) {
+    owned.release();
+    return false;
+  }
   if (manager_ != nullptr) {
     AttachChild(control);
   } else {
@@ -57,21 +65,23 @@ bool CContainerUI::AddChildAt(CControlUI* control, int index) {
   } else {
     control->SetShownByParent(false);
   }
-  return children_.InsertAt(index, control);
+  return true;
+}
+
+std::unique_ptr<CControlUI> CContainerUI::TakeChild(CControlUI* control) {
+  const int index = IndexOfChild(control);
+  if (index < 0) return nullptr;
+  RequestLayout();
+  std::unique_ptr<CControlUI> child = children_.TakeAt(index);
+  Detach(*child);
+  return child;
 }
 
 bool CContainerUI::RemoveChild(CControlUI* control) {
-  const int index = IndexOfChild(control);
-  if (index < 0) return false;
-  RequestLayout();
-  if (destroys_removed_children_) {
-    DisposeChild(control);
-  } else {
-    // The caller keeps the child; it must not point at this container any
-    // more, which may go away before it.
-    control->AttachManager(control->GetWindowManager(), nullptr, false);
-  }
-  return children_.RemoveAt(index);
+  std::unique_ptr<CControlUI> child = TakeChild(control);
+  if (child == nullptr) return false;
+  ReleaseRemovedChild(std::move(child));
+  return true;
 }
 
 bool CContainerUI::RemoveChildAt(int index) {
@@ -80,24 +90,25 @@ bool CContainerUI::RemoveChildAt(int index) {
 }
 
 void CContainerUI::RemoveAllChildren() {
-  for (int i = 0; i < children_.Count(); ++i) {
-    CControlUI* child = static_cast<CControlUI*>(children_[i]);
-    if (destroys_removed_children_) {
-      DisposeChild(child);
-    } else {
-      child->AttachManager(child->GetWindowManager(), nullptr, false);
-    }
-  }
-  children_.Clear();
+  children_.TakeEach([this](std::unique_ptr<CControlUI> child) {
+    Detach(*child);
+    ReleaseRemovedChild(std::move(child));
+  });
   RequestLayout();
 }
 
-void CContainerUI::DisposeChild(CControlUI* child) {
-  if (defers_child_deletion_ && manager_ != nullptr) {
-    DeleteChildLater(child);
-  } else {
-    delete child;
+void CContainerUI::Detach(CControlUI& child) {
+  // A child out of the container must not point at it: it may go first.
+  child.AttachManager(child.GetWindowManager(), nullptr, false);
+}
+
+void CContainerUI::ReleaseRemovedChild(std::unique_ptr<CControlUI> child) {
+  if (!destroys_removed_children_) {
+    child.release();  // the caller's again
+    return;
   }
+  if (defers_child_deletion_ && manager_ != nullptr) DeleteChildLater(std::move(child));
+  // Otherwise it is deleted here, with `child`.
 }
 
 // ---- CControlUI -----------------------------------------------------------------
@@ -112,7 +123,7 @@ LPVOID CContainerUI::FindInterface(LPCWSTR name) {
 
 void CContainerUI::AttachManager(CWindowManagerUI* manager, CControlUI* parent, bool initialize) {
   for (int i = 0; i < children_.Count(); ++i) {
-    static_cast<CControlUI*>(children_[i])->AttachManager(manager, this, initialize);
+    children_[i]->AttachManager(manager, this, initialize);
   }
   if (vertical_bar_ != nullptr) vertical_bar_->AttachManager(manager, this, initialize);
   if (horizontal_bar_ != nullptr) horizontal_bar_->AttachManager(manager, this, initialize);
@@ -124,7 +135,7 @@ void CContainerUI::SetShown(bool shown) {
   CControlUI::SetShown(shown);
   const bool visible = IsShown();
   for (int i = 0; i < children_.Count(); ++i) {
-    static_cast<CControlUI*>(children_[i])->SetShownByParent(visible);
+    children_[i]->SetShownByParent(visible);
   }
 }
 
@@ -132,7 +143,7 @@ void CContainerUI::SetShownByParent(bool shown) {
   CControlUI::SetShownByParent(shown);
   const bool visible = IsShown();
   for (int i = 0; i < children_.Count(); ++i) {
-    static_cast<CControlUI*>(children_[i])->SetShownByParent(visible);
+    children_[i]->SetShownByParent(visible);
   }
 }
 

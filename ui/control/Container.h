@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "ui/control/Control.h"
-#include "ui/core/UIPtrArray.h"
+#include "ui/core/OwnedPtrArray.h"
 #include "ui/core/UIRect.h"
 #include "win32/types.h"
 
@@ -27,11 +27,13 @@ class IContainerUI {
   // False when `control` is not a child or the index is outside 0 to count.
   /* 2 */ virtual bool MoveChildTo(CControlUI* control, int index) = 0;
   /* 3 */ virtual int GetChildCount() const = 0;
-  // Takes ownership of `control` when the call succeeds.
+  // Takes ownership of `control` when the call succeeds; a child that is not
+  // added stays the caller's, unattached.
   /* 4 */ virtual bool AddChild(CControlUI* control) = 0;
   /* 5 */ virtual bool AddChildAt(CControlUI* control, int index) = 0;
-  // Deletes the child when the container destroys removed children, through
-  // the manager's delayed deletions when it defers them.
+  // When the container destroys removed children, deletes the child
+  // (through the manager's delayed deletions when it defers them);
+  // otherwise gives it back to the caller, detached.
   /* 6 */ virtual bool RemoveChild(CControlUI* control) = 0;
   /* 7 */ virtual bool RemoveChildAt(int index) = 0;
   /* 8 */ virtual void RemoveAllChildren() = 0;
@@ -55,7 +57,13 @@ class CContainerUI : public CControlUI, public IContainerUI {
   bool RemoveChildAt(int index) override;
   void RemoveAllChildren() override;
 
+  // The child, detached and no longer held, whatever DestroysRemovedChildren
+  // says; null when `control` is not a child.
+  std::unique_ptr<CControlUI> TakeChild(CControlUI* control);
+
   // ---- CControlUI ---------------------------------------------------------------
+  // Deletes the children it still holds, whatever DestroysRemovedChildren
+  // says: no one else owns them.
   /* 0 */ ~CContainerUI() override;
   /* 3 */ LPCWSTR GetClassName() const override;
   // "IContainer": the IContainerUI view; "Container": the container.
@@ -119,11 +127,14 @@ class CContainerUI : public CControlUI, public IContainerUI {
  protected:
   // The position less the inset and the shown bars.
   CUIRect ClientRect() const;
-  // Deletes a removed child, at once or through the manager.
-  void DisposeChild(CControlUI* child);
+  // A child taken out: deleted (at once or through the manager) when the
+  // container destroys removed children, else handed back to the caller.
+  void ReleaseRemovedChild(std::unique_ptr<CControlUI> child);
+  // Keeps the child's manager and drops its parent.
+  static void Detach(CControlUI& child);
 
   // Fields in the order the framework documents them.
-  CUIPtrArray children_;  // CControlUI*, owned when destroys_removed_children_
+  TOwnedPtrArray<CControlUI> children_;
   CUIRect inset_;
   int child_gap_ = 0;
   bool destroys_removed_children_ = true;
@@ -146,7 +157,7 @@ class CContainerUI : public CControlUI, public IContainerUI {
   // Attaches a new child and its subtree with this container as parent.
   void AttachChild(CControlUI* child);
   // Hands a removed child to the manager's delayed deletions.
-  void DeleteChildLater(CControlUI* child);
+  void DeleteChildLater(std::unique_ptr<CControlUI> child);
 };
 
 }  // namespace SkinUI

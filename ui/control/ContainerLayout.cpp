@@ -12,7 +12,7 @@ void CContainerUI::SetPosition(const RECT& rect) {
   const CUIRect inner(rect.left + inset_.left, rect.top + inset_.top, rect.right - inset_.right,
                       rect.bottom - inset_.bottom);
   for (int i = 0; i < children_.Count(); ++i) {
-    CControlUI* child = static_cast<CControlUI*>(children_[i]);
+    CControlUI* child = children_[i];
     if (!child->IsShown()) continue;
     if (child->IsFloating()) {
       PlaceFloatingChild(i);

@@ -1,11 +1,13 @@
 // CContainerUI: the calls a container makes into its window manager.
 #include "ui/control/Container.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 
 namespace SkinUI {
 
 void CContainerUI::AttachChild(CControlUI* child) { manager_->AttachSubtree(child, this); }
 
-void CContainerUI::DeleteChildLater(CControlUI* child) { manager_->AddDelayedDeletion(child); }
+void CContainerUI::DeleteChildLater(std::unique_ptr<CControlUI> child) {
+  manager_->AddDelayedDeletion(child.release());
+}
 
 }  // namespace SkinUI

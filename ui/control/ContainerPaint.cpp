@@ -32,7 +32,7 @@ void CContainerUI::Paint(HDC dc, const RECT& paint) {
     ClipGuard inner_clip;
     if (paint_meets_client) CSkinRenderer::ClipToRect(dc, inner, inner_clip);
     for (int i = 0; i < children_.Count(); ++i) {
-      CControlUI* child = static_cast<CControlUI*>(children_[i]);
+      CControlUI* child = children_[i];
       if (!child->IsShown() || !Meets(child->GetPosition(), paint)) continue;
       if (child->IsFloating()) {
         // Floating children may draw over the inset and the scroll bars.

@@ -3,7 +3,7 @@
 
 #include "ui/control/Container.h"
 #include "ui/control/ScrollBar.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 
 namespace SkinUI {
 
@@ -41,7 +41,7 @@ void CContainerUI::SetScrollOffset(SIZE offset) {
   }
   if (dx == 0 && dy == 0) return;
   for (int i = 0; i < children_.Count(); ++i) {
-    CControlUI* child = static_cast<CControlUI*>(children_[i]);
+    CControlUI* child = children_[i];
     if (!child->IsShown() || child->IsFloating()) continue;
     CUIRect moved = child->GetPosition();
     moved.Offset(-dx, -dy);

@@ -28,7 +28,7 @@ CControlUI* CContainerUI::FindControlBy(FindControlProc finder, LPVOID data, UIN
   const int count = children_.Count();
   const bool top_first = (flags & kFindTopFirst) != 0;
   for (int n = 0; n < count; ++n) {
-    CControlUI* child = static_cast<CControlUI*>(children_[top_first ? count - 1 - n : n]);
+    CControlUI* child = children_[top_first ? count - 1 - n : n];
     CControlUI* found = child->FindControlBy(finder, data, flags);
     if (found == nullptr) continue;
     // A hit outside the client rectangle counts only for floating controls,

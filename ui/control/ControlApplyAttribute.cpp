@@ -2,7 +2,7 @@
 // attribute lists.
 #include "ui/control/Control.h"
 #include "ui/control/ControlAttributes.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 
 namespace SkinUI {
 

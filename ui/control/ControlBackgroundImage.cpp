@@ -1,6 +1,6 @@
 // CControlUI: the background image, plain or animated.
 #include "ui/control/Control.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/ClipGuard.h"
 #include "ui/render/GifHandler.h"
 #include "ui/render/SkinImage.h"

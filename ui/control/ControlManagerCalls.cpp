@@ -1,7 +1,7 @@
 // CControlUI: the calls a control makes into its window manager. Without a
 // manager each of them does nothing.
 #include "ui/control/Control.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 
 namespace SkinUI {
 

@@ -1,7 +1,7 @@
 // CControlUI: painting in layers (background colour, background image,
 // state image, text, borders) and the appearance setters that repaint.
 #include "ui/control/Control.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/ArgbColor.h"
 #include "ui/render/ClipGuard.h"
 #include "ui/render/SkinRenderer.h"

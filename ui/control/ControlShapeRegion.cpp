@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/control/Control.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/SkinImage.h"
 #include "win32/gdi.h"
 

@@ -6,22 +6,15 @@ bool CDelegateBase::Equals(const CDelegateBase& other) const {
   return object_ == other.object_ && function_identity_ == other.function_identity_ && HoldsSameFunctionAs(other);
 }
 
-CDelegateList::~CDelegateList() {
-  for (int i = 0; i < delegates_.Count(); ++i) delete static_cast<CDelegateBase*>(delegates_[i]);
-}
+CDelegateList::~CDelegateList() = default;
 
 bool CDelegateList::Add(const CDelegateBase& delegate) {
   for (int i = 0; i < delegates_.Count(); ++i) {
-    const auto* held = static_cast<const CDelegateBase*>(delegates_[i]);
-    if (held != nullptr && held->Equals(delegate)) return true;
+    if (delegates_[i]->Equals(delegate)) return true;
   }
-  CDelegateBase* copy = delegate.Copy();
-  if (copy == nullptr) return false;
-  if (!delegates_.Add(copy)) {
-    delete copy;
-    return false;
-  }
-  return true;
+  // Without room the copy goes with `copy`.
+  std::unique_ptr<CDelegateBase> copy(delegate.Copy());
+  return delegates_.Add(copy);
 }
 
 bool CDelegateList::Invoke(void* argument) {
@@ -29,7 +22,7 @@ bool CDelegateList::Invoke(void* argument) {
   // to this list may move the slots.
   const int count = delegates_.Count();
   for (int i = 0; i < count; ++i) {
-    auto* delegate = static_cast<CDelegateBase*>(delegates_.ItemAt(i));
+    CDelegateBase* delegate = delegates_.ItemAt(i);
     if (delegate != nullptr && !delegate->Invoke(argument)) return false;
   }
   return true;

@@ -6,7 +6,7 @@
 
 #include <new>
 
-#include "ui/core/UIPtrArray.h"
+#include "ui/core/OwnedPtrArray.h"
 
 namespace SkinUI {
 
@@ -93,7 +93,7 @@ class CDelegateList {
   int Count() const { return delegates_.Count(); }
 
  private:
-  CUIPtrArray delegates_;  // CDelegateBase*, owned
+  TOwnedPtrArray<CDelegateBase> delegates_;
 };
 
 }  // namespace SkinUI

@@ -1,14 +1,20 @@
 #include "ui/core/MessageLoop.h"
 
-#include "ui/core/WindowManager.h"
 #include "win32/win32.h"
 
 namespace SkinUI {
+namespace {
+
+MessagePreTranslator g_pre_translator = nullptr;
+
+}  // namespace
+
+void SetMessagePreTranslator(MessagePreTranslator translator) { g_pre_translator = translator; }
 
 int RunMessageLoop() {
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (CWindowManagerUI::TranslateMessage(&message)) continue;
+    if (g_pre_translator != nullptr && g_pre_translator(&message)) continue;
     ::TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -91,7 +91,7 @@ void CUIImage::ReleaseDC() {
   dc_ = nullptr;
 }
 
-int CUIImage::CachedDCCountForTest() {
+int CUIImage::CachedDCCount() {
   int count = 0;
   for (const std::atomic<HDC>& slot : g_cached_dcs) {
     if (slot.load() != nullptr) ++count;
@@ -99,7 +99,7 @@ int CUIImage::CachedDCCountForTest() {
   return count;
 }
 
-void CUIImage::EmptyDCCacheForTest() {
+void CUIImage::EmptyDCCache() {
   while (HDC dc = TakeCachedDC()) DeleteDC(dc);
 }
 

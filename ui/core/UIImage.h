@@ -49,12 +49,13 @@ class CUIImage {
   void ReleaseDC();
   bool IsAcquired() const { return dc_uses_ > 0; }
 
-  // The number of contexts waiting in the process-wide cache (0 to 4).
-  static int CachedDCCountForTest();
-  // Deletes the contexts waiting in the cache.
-  static void EmptyDCCacheForTest();
-
  private:
+  friend struct CUIImageTesting;
+  // The number of contexts waiting in the process-wide cache (0 to 4).
+  static int CachedDCCount();
+  // Deletes the contexts waiting in the cache.
+  static void EmptyDCCache();
+
   void SelectBitmapIntoDC();
   void DeselectBitmap();
 

@@ -11,7 +11,7 @@ constexpr int kFirstCapacity = 11;
 
 void* DefaultRealloc(void* block, std::size_t bytes) { return std::realloc(block, bytes); }
 
-CUIPtrArray::ReallocFunction g_realloc = &DefaultRealloc;
+void* (*g_realloc)(void* block, std::size_t bytes) = &DefaultRealloc;
 
 void** ReallocSlots(void** items, int slots) {
   return static_cast<void**>(g_realloc(items, static_cast<std::size_t>(slots) * sizeof(void*)));
@@ -19,7 +19,7 @@ void** ReallocSlots(void** items, int slots) {
 
 }  // namespace
 
-CUIPtrArray::ReallocFunction CUIPtrArray::SetReallocForTest(ReallocFunction realloc_function) {
+CUIPtrArray::ReallocFunction CUIPtrArray::ReplaceRealloc(ReallocFunction realloc_function) {
   ReallocFunction previous = g_realloc;
   g_realloc = realloc_function != nullptr ? realloc_function : &DefaultRealloc;
   return previous;
@@ -40,6 +40,24 @@ CUIPtrArray& CUIPtrArray::operator=(const CUIPtrArray& other) {
   if (this != &other) {
     Clear();
     for (int i = 0; i < other.count_; ++i) Add(other.items_[i]);
+  }
+  return *this;
+}
+
+CUIPtrArray::CUIPtrArray(CUIPtrArray&& other) noexcept
+    : items_(other.items_), count_(other.count_), capacity_(other.capacity_) {
+  other.items_ = nullptr;
+  other.count_ = other.capacity_ = 0;
+}
+
+CUIPtrArray& CUIPtrArray::operator=(CUIPtrArray&& other) noexcept {
+  if (this != &other) {
+    std::free(items_);
+    items_ = other.items_;
+    count_ = other.count_;
+    capacity_ = other.capacity_;
+    other.items_ = nullptr;
+    other.count_ = other.capacity_ = 0;
   }
   return *this;
 }

@@ -13,6 +13,9 @@ class CUIPtrArray {
   // Filled by Add of each element in order.
   CUIPtrArray(const CUIPtrArray& other);
   CUIPtrArray& operator=(const CUIPtrArray& other);
+  // Takes the slots over; `other` is left empty.
+  CUIPtrArray(CUIPtrArray&& other) noexcept;
+  CUIPtrArray& operator=(CUIPtrArray&& other) noexcept;
   ~CUIPtrArray();
 
   // Frees the slots: count and capacity 0.
@@ -40,12 +43,13 @@ class CUIPtrArray {
   void* operator[](int index) const { return items_[index]; }
   void** Data() const { return items_; }
 
-  // Replaces the allocator's realloc so tests can make growing fail; null
-  // restores the default. Returns the previous function.
-  using ReallocFunction = void* (*)(void* block, std::size_t bytes);
-  static ReallocFunction SetReallocForTest(ReallocFunction realloc_function);
-
  private:
+  friend struct CUIPtrArrayTesting;
+  using ReallocFunction = void* (*)(void* block, std::size_t bytes);
+  // Replaces the allocator's realloc (null: the default); returns the
+  // previous function.
+  static ReallocFunction ReplaceRealloc(ReallocFunction realloc_function);
+
   // Grows when one more item would fill the last free slot.
   bool ReserveForOneMore();
 

@@ -87,10 +87,9 @@ class CUIString {
   int FormatV(LPCWSTR format, va_list args);
   int FormatShortV(LPCWSTR format, va_list args);
 
-  // True while the text lives in the inline buffer.
-  bool IsInlineForTest() const { return data_ == inline_; }
-
  private:
+  friend struct CUIStringTesting;
+
   bool IsInline() const { return data_ == inline_; }
   bool OwnsPointer(LPCWSTR p) const;
   void FreeHeap();

@@ -1,6 +1,6 @@
 #include "ui/core/WindowWnd.h"
 
-#include "ui/core/WindowManager.h"
+#include "ui/core/ProcessSettings.h"
 
 namespace SkinUI {
 
@@ -30,7 +30,7 @@ bool CWindowWnd::RegisterOwnClass() {
   record.cbSize = sizeof(record);
   record.style = ClassStyle();
   record.lpfnWndProc = StaticWindowProcedure;
-  record.hInstance = CWindowManagerUI::ModuleInstance();
+  record.hInstance = ProcessSettings::ModuleInstance();
   record.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   record.lpszClassName = WindowClassName();
   return RegisteredOrExists(RegisterClassExW(&record));
@@ -40,12 +40,12 @@ bool CWindowWnd::RegisterFromSystemClass() {
   WNDCLASSEXW record{};
   record.cbSize = sizeof(record);
   if (!GetClassInfoExW(nullptr, SuperclassName(), &record) &&
-      !GetClassInfoExW(CWindowManagerUI::ModuleInstance(), SuperclassName(), &record)) {
+      !GetClassInfoExW(ProcessSettings::ModuleInstance(), SuperclassName(), &record)) {
     return false;
   }
   previous_procedure_ = record.lpfnWndProc;
   record.lpfnWndProc = SuperclassWindowProcedure;
-  record.hInstance = CWindowManagerUI::ModuleInstance();
+  record.hInstance = ProcessSettings::ModuleInstance();
   record.lpszClassName = WindowClassName();
   return RegisteredOrExists(RegisterClassExW(&record));
 }
@@ -55,7 +55,7 @@ HWND CWindowWnd::CreateNativeWindow(HWND parent, LPCWSTR name, DWORD style, DWOR
   const bool registered = SuperclassName() != nullptr ? RegisterFromSystemClass() : RegisterOwnClass();
   if (!registered) return nullptr;
   handle_ = CreateWindowExW(ex_style, WindowClassName(), name, style, x, y, width, height, parent, menu,
-                            CWindowManagerUI::ModuleInstance(), this);
+                            ProcessSettings::ModuleInstance(), this);
   return handle_;
 }
 

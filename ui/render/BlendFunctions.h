@@ -28,8 +28,7 @@ AlphaBlendFunction AlphaBlendForDrawing();
 // drawn in bands.
 GradientFillFunction GradientFillForDrawing();
 
-// Makes the two above answer `functions` (a null member: missing) until
-// called with null; the pointer must stay valid meanwhile.
-void SetBlendFunctionsForTest(const BlendFunctions* functions);
+// The test hook that replaces the functions is declared in
+// ui/render/testing/BlendFunctionsTesting.h.
 
 }  // namespace SkinUI

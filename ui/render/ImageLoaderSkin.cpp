@@ -5,7 +5,7 @@
 #include <memory>
 #include <new>
 
-#include "ui/core/WindowManager.h"
+#include "ui/core/ProcessSettings.h"
 #include "ui/render/GifHandler.h"
 #include "ui/render/ImageLoader.h"
 #include "ui/render/SkinImage.h"
@@ -25,7 +25,7 @@ struct ImageBytes {
 
 // A copy of the resource's bytes: the GIF reader may rewrite its copy.
 ImageBytes ReadResourceBytes(LPCWSTR name, LPCWSTR type) {
-  HMODULE module = CWindowManagerUI::ResourceModule();
+  HMODULE module = ProcessSettings::ResourceModule();
   HRSRC resource = FindResourceW(module, name, type);
   if (resource == nullptr) return {};
   const DWORD size = SizeofResource(module, resource);

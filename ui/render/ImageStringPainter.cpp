@@ -2,8 +2,8 @@
 // and drawing each image they describe.
 #include <algorithm>
 
-#include "ui/core/WindowManager.h"
 #include "ui/render/ImageString.h"
+#include "ui/render/RenderResources.h"
 #include "ui/render/SkinImage.h"
 #include "ui/render/SkinRenderer.h"
 #include "win32/user.h"
@@ -14,8 +14,8 @@ namespace {
 
 class ImageStringPainter {
  public:
-  ImageStringPainter(HDC dc, CWindowManagerUI* manager, const RECT& item, const RECT& paint, LPCWSTR image_string)
-      : dc_(dc), manager_(manager), item_(item), paint_(paint) {
+  ImageStringPainter(HDC dc, IRenderResources* resources, const RECT& item, const RECT& paint, LPCWSTR image_string)
+      : dc_(dc), resources_(resources), item_(item), paint_(paint) {
     spec_.image_name = image_string;
     spec_.dest = item;
   }
@@ -70,11 +70,11 @@ class ImageStringPainter {
   SkinImage* LoadImage() const {
     if (spec_.image_name.IsEmpty()) return nullptr;
     LPCWSTR type = spec_.resource_type.IsEmpty() ? nullptr : spec_.resource_type.Data();
-    return manager_->ImageFor(spec_.image_name.Data(), type, spec_.mask);
+    return resources_->ImageFor(spec_.image_name.Data(), type, spec_.mask);
   }
 
   HDC dc_;
-  CWindowManagerUI* manager_;
+  IRenderResources* resources_;
   CUIRect item_;
   CUIRect paint_;
   ImageDrawSpec spec_;
@@ -83,10 +83,10 @@ class ImageStringPainter {
 
 }  // namespace
 
-bool CSkinRenderer::PaintImageString(HDC dc, CWindowManagerUI* manager, const RECT& item, const RECT& paint,
+bool CSkinRenderer::PaintImageString(HDC dc, IRenderResources* resources, const RECT& item, const RECT& paint,
                                      LPCWSTR image_string, LPCWSTR modifier) {
-  if (dc == nullptr || manager == nullptr) return false;
-  ImageStringPainter painter(dc, manager, item, paint, image_string);
+  if (dc == nullptr || resources == nullptr) return false;
+  ImageStringPainter painter(dc, resources, item, paint, image_string);
   painter.Read(image_string);
   painter.Read(modifier);
   painter.Draw();

@@ -16,7 +16,7 @@ class CGifHandler;
 class ClipGuard;
 class CUIRect;
 class CUIString;
-class CWindowManagerUI;
+class IRenderResources;  // ui/render/RenderResources.h, which the window manager implements
 struct SkinImage;
 
 class CSkinRenderer {
@@ -76,8 +76,8 @@ class CSkinRenderer {
 
   // ---- Image loading and image strings (ImageLoaderSkin.cpp,
   // ImageStringPainter.cpp) ---------------------------------------------------
-  // Skin images are decoded once per window by the manager's registry
-  // (CWindowManagerUI::ImageFor); these are the loaders behind it. Bytes come
+  // Skin images are decoded once per window by the resources' registry
+  // (IRenderResources::ImageFor); these are the loaders behind it. Bytes come
   // from the program resource `name` of `resource_type` (MAKEINTRESOURCEW of
   // its number, or a text) when a type is given; otherwise from the skin
   // (folder or archive) and, when that has no such file, from `name` as a
@@ -93,25 +93,25 @@ class CSkinRenderer {
 
   // Draws the images an image string describes (ui/render/ImageString.h),
   // then those of `modifier` (may be null), which reads on with the same
-  // state and so overrides keys of the first. Images come from `manager`'s
+  // state and so overrides keys of the first. Images come from `resources`'
   // registry; "dest" is relative to `item`, and only what meets both `item`
-  // and `paint` is drawn. False without a context or a manager, or when an
+  // and `paint` is drawn. False without a context or resources, or when an
   // image the strings name cannot be found or loaded.
-  static bool PaintImageString(HDC dc, CWindowManagerUI* manager, const RECT& item, const RECT& paint,
+  static bool PaintImageString(HDC dc, IRenderResources* resources, const RECT& item, const RECT& paint,
                                LPCWSTR image_string, LPCWSTR modifier);
 
   // ---- Text (TextPlainPainter.cpp, TextFormattedPainter.cpp) ----------------
-  // Both draw nothing without a manager or a text. With DT_CALCRECT they
+  // Both draw nothing without resources or a text. With DT_CALCRECT they
   // draw nothing and move `rect`'s right and bottom to bound the text; a
   // null `dc` then measures on a context of the screen. Fonts, background
   // mode and colours of `dc` are given back as they were.
 
   // DrawTextW of `text` in `rect` with `format` plus DT_NOPREFIX ("&" is
-  // drawn as it is), in the manager's font `font` (FontAt: out of range is
+  // drawn as it is), in the resources' font `font` (FontAt: out of range is
   // the default font) and the red, green and blue of `color` (black is
   // drawn as RGB(0, 0, 1)). A text containing "ID" that is a key of the
   // language texts is replaced by its language text.
-  static void PaintPlainText(HDC dc, CWindowManagerUI* manager, RECT& rect, LPCWSTR text, DWORD color, int font,
+  static void PaintPlainText(HDC dc, IRenderResources* resources, RECT& rect, LPCWSTR text, DWORD color, int font,
                              UINT format);
 
   // Formatted text: tags for bold "b", italic "i", underline "u", colour
@@ -120,20 +120,20 @@ class CSkinRenderer {
   // [frame]]", line break "n", paragraph "p [extra height]", raw text "r",
   // selection "s", pen moves "x pixels" and line height "y pixels"
   // (ui/render/TextTagReader.h has the syntax). Drawn within `rect` in
-  // the manager's default font and `color` (red, green and blue), clipped
+  // the resources' default font and `color` (red, green and blue), clipped
   // to `rect`; wrapped by DT_WORDBREAK, cut with "..." by DT_END_ELLIPSIS,
   // kept to one line by DT_SINGLELINE and placed by DT_CENTER, DT_RIGHT,
   // DT_VCENTER and DT_BOTTOM. Nothing is drawn for an empty `rect`.
   //
   // Links: `*link_count` is the capacity of `link_rects` and `link_texts`
   // on entry, and they hold the links of the previous paint: a link whose
-  // text equals that of the one containing the manager's last mouse point
+  // text equals that of the one containing the resources' last mouse point
   // is drawn in the link hover colour, the others in the link colour. On
   // return they hold the rectangles and texts of the links drawn, a link
   // that wraps taking one slot per line, and `*link_count` their number;
   // links beyond the capacity are drawn but not recorded. All three may be
   // null: no links are recorded.
-  static void PaintFormattedText(HDC dc, CWindowManagerUI* manager, RECT& rect, LPCWSTR text, DWORD color,
+  static void PaintFormattedText(HDC dc, IRenderResources* resources, RECT& rect, LPCWSTR text, DWORD color,
                                  CUIRect* link_rects, CUIString* link_texts, int* link_count, UINT format);
 };
 

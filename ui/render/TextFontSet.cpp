@@ -1,11 +1,11 @@
 #include "ui/render/TextFontSet.h"
 
 #include "ui/core/SkinFont.h"
-#include "ui/core/WindowManager.h"
+#include "ui/render/RenderResources.h"
 
 namespace SkinUI {
 
-TextFontSet::TextFontSet(HDC dc, CWindowManagerUI* manager) : dc_(dc), manager_(manager) {}
+TextFontSet::TextFontSet(HDC dc, IRenderResources* resources) : dc_(dc), resources_(resources) {}
 
 const TextFont* TextFontSet::RecordFor(const SkinFont& info) {
   for (const auto& font : fonts_) {
@@ -19,8 +19,8 @@ const TextFont* TextFontSet::RecordFor(const SkinFont& info) {
   font->underline = info.underline;
   font->italic = info.italic;
   font->metrics = info.metrics;
-  // The manager measures with its window's context; a manager without a
-  // window leaves its records unmeasured, and this context serves as well.
+  // The resources measure with their window's context; without a window
+  // they leave their records unmeasured, and this context serves as well.
   if (!info.IsMeasured() && info.font != nullptr) {
     Select(font.get());
     GetTextMetricsW(dc_, &font->metrics);
@@ -29,13 +29,13 @@ const TextFont* TextFontSet::RecordFor(const SkinFont& info) {
   return fonts_.back().get();
 }
 
-const TextFont* TextFontSet::Default() { return RecordFor(manager_->DefaultFontInfo()); }
+const TextFont* TextFontSet::Default() { return RecordFor(resources_->DefaultFontInfo()); }
 
-const TextFont* TextFontSet::AtIndex(int index) { return RecordFor(manager_->FontInfoAt(index)); }
+const TextFont* TextFontSet::AtIndex(int index) { return RecordFor(resources_->FontInfoAt(index)); }
 
 const TextFont* TextFontSet::Found(HFONT font, const TextFont* fallback) {
   if (font == nullptr) return fallback;
-  return RecordFor(manager_->FontInfoFor(font));
+  return RecordFor(resources_->FontInfoFor(font));
 }
 
 const TextFont* TextFontSet::Variant(const TextFont& base, bool bold, bool underline, bool italic) {
@@ -46,9 +46,9 @@ const TextFont* TextFontSet::Named(LPCWSTR face, int size, bool bold, bool under
                                    const TextFont* fallback) {
   // Registering may store another face than the one asked for; asking for
   // that one finds the font again on later paints instead of making it anew.
-  const CUIString stored_face = manager_->RegisteredFaceFor(face, size);
-  HFONT font = manager_->LookupFont(stored_face.Data(), size, bold, underline, italic);
-  if (font == nullptr) font = manager_->RegisterFont(face, size, bold, underline, italic);
+  const CUIString stored_face = resources_->RegisteredFaceFor(face, size);
+  HFONT font = resources_->LookupFont(stored_face.Data(), size, bold, underline, italic);
+  if (font == nullptr) font = resources_->RegisterFont(face, size, bold, underline, italic);
   return Found(font, fallback);
 }
 

@@ -1,6 +1,6 @@
-// The fonts one formatted-text call uses: the manager's fonts as records
+// The fonts one formatted-text call uses: the resources' fonts as records
 // measured on the call's device context, the variants and named fonts that
-// tags ask for (looked up in the manager, registered there when missing),
+// tags ask for (looked up in the resources, registered there when missing),
 // and text measured in them.
 #pragma once
 
@@ -13,12 +13,12 @@
 
 namespace SkinUI {
 
-class CWindowManagerUI;
+class IRenderResources;
 struct SkinFont;
 
 struct TextFont {
-  HFONT font = nullptr;  // owned by the manager
-  CUIString face;        // as the manager stored it
+  HFONT font = nullptr;  // owned by the resources
+  CUIString face;        // as the resources stored it
   int size = 0;
   bool bold = false;
   bool underline = false;
@@ -36,13 +36,13 @@ class TextFontSet {
  public:
   // Neither is owned; both must outlive the set. Measuring selects fonts
   // into `dc`; the caller gives the context its own font back afterwards.
-  TextFontSet(HDC dc, CWindowManagerUI* manager);
+  TextFontSet(HDC dc, IRenderResources* resources);
   TextFontSet(const TextFontSet&) = delete;
   TextFontSet& operator=(const TextFontSet&) = delete;
 
   // Records stay valid as long as the set.
   const TextFont* Default();
-  // The manager's font of that index; out of range: the default font.
+  // The resources' font of that index; out of range: the default font.
   const TextFont* AtIndex(int index);
   // `base` with these styles, the face and size kept. `base` itself when
   // the font can neither be found nor made.
@@ -65,7 +65,7 @@ class TextFontSet {
   const TextFont* Found(HFONT font, const TextFont* fallback);
 
   HDC dc_;
-  CWindowManagerUI* manager_;
+  IRenderResources* resources_;
   HFONT selected_ = nullptr;
   std::vector<std::unique_ptr<TextFont>> fonts_;
 };

@@ -6,9 +6,9 @@
 
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
-#include "ui/core/WindowManager.h"
 #include "ui/render/ArgbColor.h"
 #include "ui/render/ClipGuard.h"
+#include "ui/render/RenderResources.h"
 #include "ui/render/SkinRenderer.h"
 #include "ui/render/TextFontSet.h"
 #include "ui/render/TextLayout.h"
@@ -31,7 +31,7 @@ LONG ToLong(TextCoord value) { return static_cast<LONG>(std::clamp<TextCoord>(va
 // Moves `area` so that the whole text lies where the alignment flags put
 // it. The text is measured as DT_CALCRECT would: single-line text at any
 // width, other text in the area's own width so that it wraps as drawn.
-void AlignWholeText(TextFontSet* fonts, CWindowManagerUI* manager, const TextLayoutOptions& drawing, CUIRect* area) {
+void AlignWholeText(TextFontSet* fonts, IRenderResources* resources, const TextLayoutOptions& drawing, CUIRect* area) {
   const bool single_line = (drawing.format & DT_SINGLELINE) != 0;
   // Callers' rectangles may span more than 32 bits can hold.
   const TextCoord area_width = TextCoord{area->right} - area->left;
@@ -42,7 +42,7 @@ void AlignWholeText(TextFontSet* fonts, CWindowManagerUI* manager, const TextLay
   options.link_capacity = 0;
   options.hovered_link = nullptr;
   options.align_lines = false;
-  TextLayout measure(fonts, manager, options);
+  TextLayout measure(fonts, resources, options);
   measure.Run();
   const CUIRect extent = measure.Extent();
   const TextCoord width = extent.right;
@@ -106,12 +106,12 @@ class MeasuringContext {
   bool owned_;
 };
 
-// The text of the first passed-in link under the manager's last mouse
+// The text of the first passed-in link under the resources' last mouse
 // point.
-bool FindHoveredLink(CWindowManagerUI* manager, const CUIRect* link_rects, const CUIString* link_texts, int count,
+bool FindHoveredLink(IRenderResources* resources, const CUIRect* link_rects, const CUIString* link_texts, int count,
                      CUIString* text) {
   if (count <= 0) return false;
-  const POINT point = manager->LastMousePoint();
+  const POINT point = resources->LastMousePoint();
   for (int i = 0; i < count; ++i) {
     if (PtInRect(&link_rects[i], point)) {
       *text = link_texts[i];
@@ -123,12 +123,12 @@ bool FindHoveredLink(CWindowManagerUI* manager, const CUIRect* link_rects, const
 
 }  // namespace
 
-void CSkinRenderer::PaintFormattedText(HDC dc, CWindowManagerUI* manager, RECT& rect, LPCWSTR text, DWORD color,
+void CSkinRenderer::PaintFormattedText(HDC dc, IRenderResources* resources, RECT& rect, LPCWSTR text, DWORD color,
                                        CUIRect* link_rects, CUIString* link_texts, int* link_count, UINT format) {
   const int capacity =
       link_rects != nullptr && link_texts != nullptr && link_count != nullptr ? std::max(0, *link_count) : 0;
   if (link_count != nullptr) *link_count = 0;
-  if (manager == nullptr || text == nullptr || IsRectEmpty(&rect)) return;
+  if (resources == nullptr || text == nullptr || IsRectEmpty(&rect)) return;
   const bool measure_only = (format & DT_CALCRECT) != 0;
   if (dc == nullptr && !measure_only) return;
   MeasuringContext context(dc);
@@ -136,7 +136,7 @@ void CSkinRenderer::PaintFormattedText(HDC dc, CWindowManagerUI* manager, RECT& 
   HDC target = context.DC();
 
   CUIString hovered_text;
-  const bool hovered = FindHoveredLink(manager, link_rects, link_texts, capacity, &hovered_text);
+  const bool hovered = FindHoveredLink(resources, link_rects, link_texts, capacity, &hovered_text);
 
   ClipGuard clip;
   if (!measure_only) {
@@ -145,12 +145,12 @@ void CSkinRenderer::PaintFormattedText(HDC dc, CWindowManagerUI* manager, RECT& 
     if (!clip.IsActive()) return;
   }
   TextStateGuard state(target);
-  state.SelectFont(manager->DefaultFontInfo().font);
+  state.SelectFont(resources->DefaultFontInfo().font);
   SetBkMode(target, TRANSPARENT);
   SetTextColor(target, ColorRefOf(color));
-  SetBkColor(target, ColorRefOf(manager->SelectedBackColor()));
+  SetBkColor(target, ColorRefOf(resources->SelectedBackColor()));
 
-  TextFontSet fonts(target, manager);
+  TextFontSet fonts(target, resources);
   TextLayoutOptions options;
   options.text = text;
   options.length = static_cast<int>(std::min<std::size_t>(std::char_traits<WCHAR>::length(text), INT_MAX));
@@ -160,9 +160,9 @@ void CSkinRenderer::PaintFormattedText(HDC dc, CWindowManagerUI* manager, RECT& 
   options.link_capacity = capacity;
   options.hovered_link = hovered ? &hovered_text : nullptr;
   options.align_lines = !measure_only && (format & DT_SINGLELINE) == 0;
-  if (!measure_only && (format & kAlignments) != 0) AlignWholeText(&fonts, manager, options, &options.rect);
+  if (!measure_only && (format & kAlignments) != 0) AlignWholeText(&fonts, resources, options, &options.rect);
 
-  TextLayout layout(&fonts, manager, options);
+  TextLayout layout(&fonts, resources, options);
   layout.Run();
   if (measure_only) {
     rect = layout.Extent();

@@ -1,14 +1,14 @@
 #include "ui/render/TextImageTag.h"
 
 #include "ui/core/UIString.h"
-#include "ui/core/WindowManager.h"
 #include "ui/render/ImageString.h"
+#include "ui/render/RenderResources.h"
 #include "ui/render/SkinImage.h"
 #include "ui/render/TextTagReader.h"
 
 namespace SkinUI {
 
-bool ReadTextImageTag(CWindowManagerUI* manager, LPCWSTR arguments, int length, TextImageFrame* frame) {
+bool ReadTextImageTag(IRenderResources* resources, LPCWSTR arguments, int length, TextImageFrame* frame) {
   const CUIString text(arguments, length);
   LPCWSTR p = SkipTagBlanks(text.Data());
   const CUIString first(p, static_cast<int>(SkipTagWord(p) - p));
@@ -34,7 +34,7 @@ bool ReadTextImageTag(CWindowManagerUI* manager, LPCWSTR arguments, int length, 
     }
   }
   if (name.IsEmpty()) return false;
-  const SkinImage* image = manager->ImageFor(name.Data(), type.IsEmpty() ? nullptr : type.Data(), 0);
+  const SkinImage* image = resources->ImageFor(name.Data(), type.IsEmpty() ? nullptr : type.Data(), 0);
   if (image == nullptr) return false;
   frame->image = image;
   frame->width = image->width / count;

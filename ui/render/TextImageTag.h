@@ -7,18 +7,18 @@
 
 namespace SkinUI {
 
-class CWindowManagerUI;
+class IRenderResources;
 struct SkinImage;
 
 struct TextImageFrame {
-  const SkinImage* image = nullptr;  // owned by the manager's registry
+  const SkinImage* image = nullptr;  // owned by the resources
   int left = 0;                      // of the frame in the image
   int width = 0;
   int height = 0;
 };
 
 // Reads the `length` code units of `arguments` and finds the image in the
-// manager's registry. False, drawing nothing, when there is no such image.
-bool ReadTextImageTag(CWindowManagerUI* manager, LPCWSTR arguments, int length, TextImageFrame* frame);
+// resources. False, drawing nothing, when there is no such image.
+bool ReadTextImageTag(IRenderResources* resources, LPCWSTR arguments, int length, TextImageFrame* frame);
 
 }  // namespace SkinUI

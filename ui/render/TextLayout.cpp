@@ -20,8 +20,8 @@ LONG ToLong(TextCoord value) { return static_cast<LONG>(std::clamp<TextCoord>(va
 
 }  // namespace
 
-TextLayout::TextLayout(TextFontSet* fonts, CWindowManagerUI* manager, const TextLayoutOptions& options)
-    : fonts_(fonts), manager_(manager), options_(options), reader_(options.text, options.length) {}
+TextLayout::TextLayout(TextFontSet* fonts, IRenderResources* resources, const TextLayoutOptions& options)
+    : fonts_(fonts), resources_(resources), options_(options), reader_(options.text, options.length) {}
 
 bool TextLayout::SingleLine() const { return (options_.format & DT_SINGLELINE) != 0; }
 
@@ -199,7 +199,7 @@ int TextLayout::CutOverflowingRun(int start, int overflow, int overflow_end) con
 
 bool TextLayout::PlaceImage(const TextPiece& piece) {
   TextImageFrame frame;
-  if (!ReadTextImageTag(manager_, reader_.Text() + piece.start, piece.end - piece.start, &frame)) {
+  if (!ReadTextImageTag(resources_, reader_.Text() + piece.start, piece.end - piece.start, &frame)) {
     position_ = piece.next;
     consumed_on_line_ = true;
     return true;

@@ -15,7 +15,7 @@
 
 namespace SkinUI {
 
-class CWindowManagerUI;
+class IRenderResources;
 class TextFontSet;
 struct SkinImage;
 struct TextFont;
@@ -70,9 +70,9 @@ struct TextLink {
 
 class TextLayout {
  public:
-  // `fonts` and `manager` are not owned and must outlive the layout; so
+  // `fonts` and `resources` are not owned and must outlive the layout; so
   // must the text of `options`.
-  TextLayout(TextFontSet* fonts, CWindowManagerUI* manager, const TextLayoutOptions& options);
+  TextLayout(TextFontSet* fonts, IRenderResources* resources, const TextLayoutOptions& options);
   TextLayout(const TextLayout&) = delete;
   TextLayout& operator=(const TextLayout&) = delete;
 
@@ -139,7 +139,7 @@ class TextLayout {
   TextCoord ParagraphExtra() const;
 
   TextFontSet* fonts_;
-  CWindowManagerUI* manager_;
+  IRenderResources* resources_;
   TextLayoutOptions options_;
   TextTagReader reader_;
   const TextFont* default_font_ = nullptr;

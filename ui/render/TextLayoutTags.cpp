@@ -1,8 +1,8 @@
 // What the tags of formatted text do to TextLayout's state.
 #include <algorithm>
 
-#include "ui/core/WindowManager.h"
 #include "ui/render/ImageString.h"
+#include "ui/render/RenderResources.h"
 #include "ui/render/TextFontSet.h"
 #include "ui/render/TextLayout.h"
 #include "win32/gdi.h"
@@ -125,7 +125,7 @@ void TextLayout::OpenLink(const TextPiece& piece) {
   link_.text = Arguments(piece);
   link_.start = pen_;
   link_.hovered = options_.hovered_link != nullptr && *options_.hovered_link == link_.text;
-  color_stack_.push_back(link_.hovered ? manager_->LinkHoverTextColor() : manager_->LinkTextColor());
+  color_stack_.push_back(link_.hovered ? resources_->LinkHoverTextColor() : resources_->LinkTextColor());
   const TextFont* font = CurrentFont();
   PushStyle(font->underline, font->bold, true, font->italic);
 }

@@ -1,8 +1,9 @@
 // CSkinRenderer::PaintPlainText: one font, one colour, the platform's
 // DrawTextW.
+#include "ui/core/ProcessSettings.h"
 #include "ui/core/UIString.h"
-#include "ui/core/WindowManager.h"
 #include "ui/render/ArgbColor.h"
+#include "ui/render/RenderResources.h"
 #include "ui/render/SkinRenderer.h"
 
 namespace SkinUI {
@@ -12,15 +13,15 @@ namespace {
 // Texts that carry "ID" are keys of the language texts.
 LPCWSTR ShownText(LPCWSTR text) {
   if (CUIString(text).Find(u"ID") < 0) return text;
-  LPCWSTR language_text = CWindowManagerUI::LanguageText(text);
+  LPCWSTR language_text = ProcessSettings::LanguageText(text);
   return language_text != nullptr && *language_text != u'\0' ? language_text : text;
 }
 
 }  // namespace
 
-void CSkinRenderer::PaintPlainText(HDC dc, CWindowManagerUI* manager, RECT& rect, LPCWSTR text, DWORD color, int font,
+void CSkinRenderer::PaintPlainText(HDC dc, IRenderResources* resources, RECT& rect, LPCWSTR text, DWORD color, int font,
                                    UINT format) {
-  if (manager == nullptr || text == nullptr) return;
+  if (resources == nullptr || text == nullptr) return;
   HDC target = dc;
   if (target == nullptr) {
     if ((format & DT_CALCRECT) == 0) return;
@@ -32,7 +33,7 @@ void CSkinRenderer::PaintPlainText(HDC dc, CWindowManagerUI* manager, RECT& rect
   const COLORREF text_color = (color & 0x00FFFFFF) == 0 ? RGB(0, 0, 1) : ColorRefOf(color);
   const int previous_mode = SetBkMode(target, TRANSPARENT);
   const COLORREF previous_color = SetTextColor(target, text_color);
-  HGDIOBJ previous_font = SelectObject(target, manager->FontAt(font));
+  HGDIOBJ previous_font = SelectObject(target, resources->FontAt(font));
   DrawTextW(target, ShownText(text), -1, &rect, format | DT_NOPREFIX);
   if (previous_font != nullptr) SelectObject(target, previous_font);
   if (previous_color != CLR_INVALID) SetTextColor(target, previous_color);

@@ -48,7 +48,8 @@ bool FindArchiveEntry(SkinArchive* archive, LPCWSTR name, bool ignore_case, Arch
 ArchiveExtractResult ExtractArchiveEntry(SkinArchive* archive, int index, void* buffer, SIZE_T size);
 void CloseArchive(SkinArchive* archive);
 
-// The settings' names for opening and closing (ui/core/ProcessSettings.cpp).
+// The names the archive selection opens and closes with
+// (ui/skin/SkinArchiveSelection.cpp).
 SkinArchive* OpenSkinArchiveFile(LPCWSTR path);
 SkinArchive* OpenSkinArchiveMemory(const void* bytes, DWORD length);
 void CloseSkinArchiveHandle(SkinArchive* archive);

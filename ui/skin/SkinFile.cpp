@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <new>
 
+#include "ui/core/ProcessSettings.h"
 #include "ui/core/UIString.h"
-#include "ui/core/WindowManager.h"
 #include "ui/skin/SkinArchive.h"
+#include "ui/skin/SkinArchiveSelection.h"
 #include "win32/kernel.h"
 
 namespace SkinUI {
@@ -76,11 +77,11 @@ struct ArchiveCloser {
 SkinFileBytes ReadArchiveEntry(LPCWSTR name, SIZE_T size_limit) {
   std::unique_ptr<SkinArchive, ArchiveCloser> opened_for_this_read;
   SkinArchive* archive = nullptr;
-  if (CWindowManagerUI::IsSkinArchiveOpen()) {
-    archive = CWindowManagerUI::SkinArchiveHandle();
+  if (SkinArchiveSelection::IsKeptOpen()) {
+    archive = SkinArchiveSelection::Held();
   } else {
-    CUIString path = CWindowManagerUI::SkinFolder();
-    path += CWindowManagerUI::SkinArchiveName();
+    CUIString path = ProcessSettings::SkinFolder();
+    path += SkinArchiveSelection::Name();
     opened_for_this_read.reset(OpenArchiveFile(path.Data()));
     archive = opened_for_this_read.get();
   }
@@ -103,8 +104,8 @@ SkinFileBytes ReadArchiveEntry(LPCWSTR name, SIZE_T size_limit) {
 }  // namespace
 
 SkinFileBytes ReadSkinFile(LPCWSTR name, SIZE_T size_limit) {
-  if (!CWindowManagerUI::SkinArchiveName().IsEmpty()) return ReadArchiveEntry(name, size_limit);
-  CUIString path = CWindowManagerUI::SkinFolder();
+  if (!SkinArchiveSelection::Name().IsEmpty()) return ReadArchiveEntry(name, size_limit);
+  CUIString path = ProcessSettings::SkinFolder();
   path += name;
   return ReadWholeFile(path.Data(), size_limit);
 }

@@ -1,5 +1,6 @@
 // Reading a skin file by name ("login.xml", "title\bk.png") from the skin
-// folder or from the selected skin archive (ui/core/WindowManager.h).
+// folder (ui/core/ProcessSettings.h) or from the selected skin archive
+// (ui/skin/SkinArchiveSelection.h).
 //
 // Folder mode (no archive selected): skin folder + name is read whole.
 // Archive mode: the held archive is used when the selection keeps it open;

@@ -2,12 +2,15 @@
 // deletes them, visibility and attachment passed down, and interfaces.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "tests/ui/control/ControlTestSupport.h"
 #include "ui/control/Container.h"
 #include "ui/control/ScrollBar.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
+#include "ui/core/testing/UIPtrArrayTesting.h"
 
 namespace SkinUI {
 namespace {
@@ -103,6 +106,103 @@ TEST_F(ContainerChildrenTest, ChildrenThatAreNotDestroyedGoBackToTheCallerDetach
   // The container is gone; the kept child must not reach it any more.
   kept->RequestParentLayout();
   delete kept;
+}
+
+TEST_F(ContainerChildrenTest, HeldChildrenAreDeletedWithTheContainerWhateverTheFlag) {
+  // The flag says what removal does; children still held have no other owner.
+  {
+    CContainerUI container;
+    ASSERT_TRUE(container.AddChild(new TrackedControl(&deleted_)));
+    container.SetDestroysRemovedChildren(false);
+    ASSERT_TRUE(container.AddChild(new TrackedControl(&deleted_)));
+  }
+  EXPECT_EQ(deleted_.size(), 2u);
+}
+
+TEST_F(ContainerChildrenTest, AChildThatCouldNotBeInsertedStaysTheCallersAndUnattached) {
+  CWindowManagerUI manager;
+  CContainerUI container;
+  container.AttachManager(&manager, nullptr, true);
+  auto* child = new TrackedControl(&deleted_);
+  child->SetControlName(u"refused");
+  int initialised = 0;
+  struct Counter {
+    bool OnInit(CControlUI*) {
+      ++*count;
+      return true;
+    }
+    int* count;
+  } counter{&initialised};
+  child->InitDelegates() += CDelegate<Counter, CControlUI>(&counter, &Counter::OnInit);
+
+  // The container's first slot cannot be allocated.
+  const CUIPtrArrayTesting::ReallocFunction previous =
+      CUIPtrArrayTesting::SetReallocForTest([](void*, std::size_t) -> void* { return nullptr; });
+  const bool added = container.AddChild(child);
+  CUIPtrArrayTesting::SetReallocForTest(previous);
+
+  EXPECT_FALSE(added);
+  EXPECT_EQ(container.GetChildCount(), 0);
+  EXPECT_EQ(child->GetParentControl(), nullptr);
+  EXPECT_EQ(child->GetWindowManager(), nullptr);
+  EXPECT_EQ(initialised, 0);
+  EXPECT_EQ(manager.FindControlByName(u"refused"), nullptr);
+  EXPECT_TRUE(deleted_.empty());
+  delete child;
+}
+
+TEST_F(ContainerChildrenTest, WithTheFlagClearEveryRemovalGivesTheChildBackEvenWithAManager) {
+  // A manager that defers deletions must not be handed a child the caller
+  // now owns: deleting it below and again with the manager would show.
+  CWindowManagerUI manager;
+  std::vector<TrackedControl*> removed;
+  {
+    CContainerUI container;
+    container.AttachManager(&manager, nullptr, false);
+    container.SetDestroysRemovedChildren(false);
+    ASSERT_TRUE(container.DefersChildDeletion());
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(container.AddChild(new TrackedControl(&deleted_)));
+    removed.push_back(static_cast<TrackedControl*>(container.GetChildAt(1)));
+    ASSERT_TRUE(container.RemoveChild(removed.back()));
+    removed.push_back(static_cast<TrackedControl*>(container.GetChildAt(0)));
+    ASSERT_TRUE(container.RemoveChildAt(0));
+    removed.push_back(static_cast<TrackedControl*>(container.GetChildAt(0)));
+    removed.push_back(static_cast<TrackedControl*>(container.GetChildAt(1)));
+    container.RemoveAllChildren();
+    EXPECT_EQ(container.GetChildCount(), 0);
+  }
+  EXPECT_TRUE(deleted_.empty());
+  for (TrackedControl* child : removed) {
+    EXPECT_EQ(child->GetParentControl(), nullptr);
+    EXPECT_EQ(child->GetWindowManager(), &manager);
+    delete child;
+  }
+  EXPECT_EQ(deleted_, removed);
+}
+
+TEST_F(ContainerChildrenTest, TakeChildHandsOwnershipBackWhateverTheFlag) {
+  CWindowManagerUI manager;
+  for (const bool destroys : {true, false}) {
+    CContainerUI container;
+    container.SetDestroysRemovedChildren(destroys);
+    container.AttachManager(&manager, nullptr, false);
+    auto* child = new TrackedControl(&deleted_);
+    ASSERT_TRUE(container.AddChild(child));
+    CControlUI stranger;
+    EXPECT_EQ(container.TakeChild(&stranger), nullptr);
+    EXPECT_EQ(container.TakeChild(nullptr), nullptr);
+
+    std::unique_ptr<CControlUI> taken = container.TakeChild(child);
+    EXPECT_EQ(taken.get(), child) << "destroys " << destroys;
+    EXPECT_EQ(container.GetChildCount(), 0);
+    EXPECT_EQ(child->GetParentControl(), nullptr);
+    EXPECT_TRUE(deleted_.empty());
+    // Deleted here once; had the manager kept it for later, it would be
+    // deleted a second time with the manager.
+    taken.reset();
+    EXPECT_EQ(deleted_, std::vector<TrackedControl*>{child});
+    deleted_.clear();
+  }
 }
 
 TEST_F(ContainerChildrenTest, DestructionDeletesTheWholeSubtree) {

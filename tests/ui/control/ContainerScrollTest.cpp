@@ -5,7 +5,7 @@
 #include "tests/ui/control/ControlTestSupport.h"
 #include "ui/control/Container.h"
 #include "ui/control/ScrollBar.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 
 namespace SkinUI {
 namespace {

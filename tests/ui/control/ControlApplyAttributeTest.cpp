@@ -7,7 +7,8 @@
 
 #include "tests/ui/control/ControlTestSupport.h"
 #include "ui/control/Control.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
+#include "ui/control/testing/WindowManagerTesting.h"
 
 namespace SkinUI {
 namespace {
@@ -183,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DefaultListTest : public ::testing::Test {
  protected:
-  void SetUp() override { CWindowManagerUI::ResetProcessSettingsForTest(); }
-  void TearDown() override { CWindowManagerUI::ResetProcessSettingsForTest(); }
+  void SetUp() override { WindowManagerTesting::ResetProcessSettingsForTest(); }
+  void TearDown() override { WindowManagerTesting::ResetProcessSettingsForTest(); }
 };
 
 TEST_F(DefaultListTest, DefaultAppliesTheNamedListOfTheManager) {

@@ -8,7 +8,8 @@
 #include "tests/ui/control/ControlTestSupport.h"
 #include "tests/ui/render/ImageTestFiles.h"
 #include "ui/control/Control.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
+#include "ui/control/testing/WindowManagerTesting.h"
 #include "win32/user.h"
 
 namespace SkinUI {
@@ -23,7 +24,7 @@ constexpr std::uint32_t kRed = 0xFFFF0000;
 class ControlBackgroundImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CWindowManagerUI::ResetProcessSettingsForTest();
+    WindowManagerTesting::ResetProcessSettingsForTest();
     CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str());
     manager_ = std::make_unique<CWindowManagerUI>();
     control_.AttachManager(manager_.get(), nullptr, false);
@@ -31,7 +32,7 @@ class ControlBackgroundImageTest : public ::testing::Test {
   void TearDown() override {
     control_.AttachManager(nullptr, nullptr, false);
     manager_.reset();
-    CWindowManagerUI::ResetProcessSettingsForTest();
+    WindowManagerTesting::ResetProcessSettingsForTest();
   }
 
   image_test::TempFolder skin_;

@@ -5,7 +5,8 @@
 #include "tests/ui/control/ControlTestSupport.h"
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
+#include "ui/control/testing/WindowManagerTesting.h"
 
 namespace SkinUI {
 namespace {
@@ -32,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetPositionTest,
 // A manager without a window: controls reach it, nothing is drawn.
 class AttachedTest : public ::testing::Test {
  protected:
-  void SetUp() override { CWindowManagerUI::ResetProcessSettingsForTest(); }
-  void TearDown() override { CWindowManagerUI::ResetProcessSettingsForTest(); }
+  void SetUp() override { WindowManagerTesting::ResetProcessSettingsForTest(); }
+  void TearDown() override { WindowManagerTesting::ResetProcessSettingsForTest(); }
 
   // Declared before the controls, so it outlives them.
   CWindowManagerUI manager_;

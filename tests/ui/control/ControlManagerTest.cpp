@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "tests/ui/control/ControlTestSupport.h"
-#include "tests/ui/core/WindowManagerTestSupport.h"
+#include "tests/ui/control/WindowManagerTestSupport.h"
 #include "tests/ui/render/ImageTestFiles.h"
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
 #include "ui/core/UIEvent.h"
 #include "ui/core/UINotify.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "win32/user.h"
 
 namespace SkinUI {

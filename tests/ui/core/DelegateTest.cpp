@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/core/UIPtrArray.h"
+#include "ui/core/testing/UIPtrArrayTesting.h"
 
 namespace SkinUI {
 namespace {
@@ -138,9 +139,9 @@ TEST(DelegateList, AddThatCannotGrowKeepsNothingAndLeaksNothing) {
   std::vector<std::string> log;
   Listener a("a", &log);
   CDelegateList list;
-  const CUIPtrArray::ReallocFunction previous = CUIPtrArray::SetReallocForTest(&FailingRealloc);
+  const CUIPtrArrayTesting::ReallocFunction previous = CUIPtrArrayTesting::SetReallocForTest(&FailingRealloc);
   const bool added = list.Add(ListenerDelegate(&a, &Listener::Accept));
-  CUIPtrArray::SetReallocForTest(previous);
+  CUIPtrArrayTesting::SetReallocForTest(previous);
   EXPECT_FALSE(added);
   EXPECT_FALSE(list.HasDelegates());
   EXPECT_TRUE(list.Invoke(nullptr));

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "gdi/gdi_access.h"
+#include "ui/core/testing/UIImageTesting.h"
 #include "win32/gdi.h"
 #include "win32/user.h"
 
@@ -31,8 +32,8 @@ void Fill(HDC dc, const RECT& rect, COLORREF colour) {
 // Every test starts with an empty cache, whatever earlier tests left there.
 class UIImageTest : public ::testing::Test {
  protected:
-  void SetUp() override { CUIImage::EmptyDCCacheForTest(); }
-  void TearDown() override { CUIImage::EmptyDCCacheForTest(); }
+  void SetUp() override { CUIImageTesting::EmptyDCCacheForTest(); }
+  void TearDown() override { CUIImageTesting::EmptyDCCacheForTest(); }
 };
 
 TEST_F(UIImageTest, CreateRecordsTheSizeAndDrawingLandsBottomUp) {
@@ -76,18 +77,18 @@ TEST_F(UIImageTest, ContextIsCountedAndGoesBackToTheCacheAtTheLastRelease) {
   // Still selected: drawing after the inner release reaches the bitmap.
   Fill(first, RECT{0, 0, 4, 4}, RGB(0, 255, 0));
   EXPECT_EQ(PixelAt(image, 1, 1), 0x0000FF00u);
-  EXPECT_EQ(CUIImage::CachedDCCountForTest(), 0);
+  EXPECT_EQ(CUIImageTesting::CachedDCCountForTest(), 0);
   image.ReleaseDC();
   EXPECT_FALSE(image.IsAcquired());
-  EXPECT_EQ(CUIImage::CachedDCCountForTest(), 1);
+  EXPECT_EQ(CUIImageTesting::CachedDCCountForTest(), 1);
   image.ReleaseDC();  // an unmatched release changes nothing
-  EXPECT_EQ(CUIImage::CachedDCCountForTest(), 1);
+  EXPECT_EQ(CUIImageTesting::CachedDCCountForTest(), 1);
 
   // Another image takes the cached context, with its own bitmap in it.
   CUIImage other;
   ASSERT_TRUE(other.Create(2, 2, 32));
   EXPECT_EQ(other.AcquireDC(), first);
-  EXPECT_EQ(CUIImage::CachedDCCountForTest(), 0);
+  EXPECT_EQ(CUIImageTesting::CachedDCCountForTest(), 0);
   Fill(first, RECT{0, 0, 2, 2}, RGB(255, 0, 0));
   EXPECT_EQ(PixelAt(other, 0, 0), 0x00FF0000u);
   EXPECT_EQ(PixelAt(image, 0, 0), 0x0000FF00u);
@@ -100,10 +101,10 @@ TEST_F(UIImageTest, CacheKeepsFourContextsAndDeletesTheRest) {
     std::array<CUIImage, 6> images;
     for (CUIImage& image : images) ASSERT_NE(image.AcquireDC(), nullptr);
     for (CUIImage& image : images) image.ReleaseDC();
-    EXPECT_EQ(CUIImage::CachedDCCountForTest(), 4);
+    EXPECT_EQ(CUIImageTesting::CachedDCCountForTest(), 4);
   }
   EXPECT_EQ(plat::LiveGdiObjectCountForTest(), objects_before + 4);
-  CUIImage::EmptyDCCacheForTest();
+  CUIImageTesting::EmptyDCCacheForTest();
   EXPECT_EQ(plat::LiveGdiObjectCountForTest(), objects_before);
 }
 
@@ -132,8 +133,8 @@ TEST_F(UIImageTest, BitmapsAreFreedWhileTheContextIsOutAndAtDestruction) {
     ASSERT_TRUE(image.Create(4, 4, 32));
     // Destroyed while acquired: the context returns to the cache too.
   }
-  EXPECT_EQ(CUIImage::CachedDCCountForTest(), 1);
-  CUIImage::EmptyDCCacheForTest();
+  EXPECT_EQ(CUIImageTesting::CachedDCCountForTest(), 1);
+  CUIImageTesting::EmptyDCCacheForTest();
   EXPECT_EQ(plat::LiveGdiObjectCountForTest(), objects_before);
 }
 

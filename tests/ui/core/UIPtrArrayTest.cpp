@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
+
+#include "ui/core/testing/UIPtrArrayTesting.h"
 
 namespace SkinUI {
 namespace {
@@ -15,11 +18,11 @@ void* FailingRealloc(void*, std::size_t) { return nullptr; }
 // Makes every growth fail while it lives.
 class FailingGrowth {
  public:
-  FailingGrowth() : previous_(CUIPtrArray::SetReallocForTest(&FailingRealloc)) {}
-  ~FailingGrowth() { CUIPtrArray::SetReallocForTest(previous_); }
+  FailingGrowth() : previous_(CUIPtrArrayTesting::SetReallocForTest(&FailingRealloc)) {}
+  ~FailingGrowth() { CUIPtrArrayTesting::SetReallocForTest(previous_); }
 
  private:
-  CUIPtrArray::ReallocFunction previous_;
+  CUIPtrArrayTesting::ReallocFunction previous_;
 };
 
 TEST(UIPtrArray, CapacityGrowsOneInsertionEarly) {
@@ -116,6 +119,25 @@ TEST(UIPtrArray, CopyAddsEachElement) {
   assigned = source;
   ASSERT_EQ(assigned.Count(), 3);
   EXPECT_EQ(assigned[0], P(1));
+}
+
+TEST(UIPtrArray, MoveTakesTheSlotsAndEmptiesTheSource) {
+  CUIPtrArray source;
+  for (int i = 1; i <= 3; ++i) source.Add(P(i));
+  void** slots = source.Data();
+  CUIPtrArray moved(std::move(source));
+  EXPECT_EQ(moved.Data(), slots);
+  EXPECT_EQ(moved.Count(), 3);
+  EXPECT_EQ(source.Count(), 0);
+  EXPECT_EQ(source.Capacity(), 0);
+  EXPECT_EQ(source.Data(), nullptr);
+  CUIPtrArray assigned;
+  assigned.Add(P(99));
+  assigned = std::move(moved);
+  EXPECT_EQ(assigned.Data(), slots);
+  ASSERT_EQ(assigned.Count(), 3);
+  EXPECT_EQ(assigned[2], P(3));
+  EXPECT_TRUE(moved.IsEmpty());
 }
 
 TEST(UIPtrArray, FailedGrowthLeavesTheArrayAsItWas) {

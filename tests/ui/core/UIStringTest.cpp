@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ui/core/testing/UIStringTesting.h"
+
 namespace SkinUI {
 namespace {
 
@@ -20,7 +22,7 @@ TEST(UIStringStorage, AssignedLengthChoosesInlineOrHeap) {
     const std::u16string text = Repeat(u'x', c.length);
     CUIString s;
     s = text.c_str();
-    EXPECT_EQ(s.IsInlineForTest(), c.inline_expected) << "length " << c.length;
+    EXPECT_EQ(CUIStringTesting::IsInlineForTest(s), c.inline_expected) << "length " << c.length;
     EXPECT_EQ(s.Length(), c.length);
     EXPECT_EQ(Text(s), text);
   }
@@ -28,9 +30,9 @@ TEST(UIStringStorage, AssignedLengthChoosesInlineOrHeap) {
 
 TEST(UIStringStorage, ShortAssignmentAfterLongReturnsInline) {
   CUIString s(Repeat(u'a', 63).c_str());
-  ASSERT_FALSE(s.IsInlineForTest());
+  ASSERT_FALSE(CUIStringTesting::IsInlineForTest(s));
   s = u"0123456789";
-  EXPECT_TRUE(s.IsInlineForTest());
+  EXPECT_TRUE(CUIStringTesting::IsInlineForTest(s));
   EXPECT_EQ(Text(s), u"0123456789");
 }
 
@@ -51,7 +53,7 @@ TEST(UIStringStorage, LengthArgumentStopsAtTerminatorAndCountsOnlyCopiedText) {
   // A length beyond the text copies the text only and keeps it inline.
   CUIString s(u"ab", 100);
   EXPECT_EQ(Text(s), u"ab");
-  EXPECT_TRUE(s.IsInlineForTest());
+  EXPECT_TRUE(CUIStringTesting::IsInlineForTest(s));
   EXPECT_TRUE(CUIString(nullptr, 5).IsEmpty());
 }
 
@@ -63,9 +65,9 @@ TEST(UIStringStorage, CharacterConstructor) {
 TEST(UIStringStorage, AppendCrossingTheInlineLimitMovesWholeTextToHeap) {
   const std::u16string sixty = Repeat(u'q', 60);
   CUIString s(sixty.c_str());
-  ASSERT_TRUE(s.IsInlineForTest());
+  ASSERT_TRUE(CUIStringTesting::IsInlineForTest(s));
   s += u"xyz";
-  EXPECT_FALSE(s.IsInlineForTest());
+  EXPECT_FALSE(CUIStringTesting::IsInlineForTest(s));
   EXPECT_EQ(Text(s), sixty + u"xyz");
   s += u'!';
   s.Append(CUIString(u"++"));
@@ -103,7 +105,7 @@ TEST(UIStringStorage, TextShortenedInPlaceReturnsInlineOnAppend) {
   s.Data()[5] = u'\0';
   EXPECT_EQ(s.Length(), 5);
   s += u"xy";
-  EXPECT_TRUE(s.IsInlineForTest());
+  EXPECT_TRUE(CUIStringTesting::IsInlineForTest(s));
   EXPECT_EQ(Text(s), u"hhhhhxy");
 }
 
@@ -118,7 +120,7 @@ TEST(UIStringStorage, CopiesAreIndependent) {
   EXPECT_TRUE(assigned == original);
   original.Clear();
   EXPECT_TRUE(original.IsEmpty());
-  EXPECT_TRUE(original.IsInlineForTest());
+  EXPECT_TRUE(CUIStringTesting::IsInlineForTest(original));
   EXPECT_EQ(assigned.Length(), 80);
 }
 
@@ -231,7 +233,7 @@ TEST(UIStringReplace, ReplaceAllTable) {
 TEST(UIStringReplace, GrowsAcrossTheInlineLimitAndAcceptsItsOwnText) {
   CUIString s(Repeat(u'-', 40).c_str());
   EXPECT_EQ(s.ReplaceAll(u"-", u"<>"), 40);
-  EXPECT_FALSE(s.IsInlineForTest());
+  EXPECT_FALSE(CUIStringTesting::IsInlineForTest(s));
   EXPECT_EQ(s.Length(), 80);
   CUIString self(u"abab");
   EXPECT_EQ(self.ReplaceAll(self.Data() + 2, self.Data()), 2);
@@ -251,7 +253,7 @@ TEST(UIStringFormat, FormatsAndCutsAtTheLimits) {
   EXPECT_EQ(Text(s), Repeat(u'w', 63));
   EXPECT_EQ(s.FormatShort(u"%d,%d", 10, 20), 5);
   EXPECT_EQ(Text(s), u"10,20");
-  EXPECT_TRUE(s.IsInlineForTest());
+  EXPECT_TRUE(CUIStringTesting::IsInlineForTest(s));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/core/WindowManager.h"
+#include "ui/core/ProcessSettings.h"
 #include "win32/test_hooks.h"
 
 namespace SkinUI {
@@ -14,7 +14,7 @@ class WindowWndTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::InstallHeadlessDisplayForTest();
-    CWindowManagerUI::SetModuleInstance(GetModuleHandleW(nullptr));
+    ProcessSettings::SetModuleInstance(GetModuleHandleW(nullptr));
   }
   void TearDown() override { plat::ResetWindowSystemForTest(); }
 };
@@ -215,7 +215,7 @@ TEST_F(WindowWndTest, SuperclassKeepsTheObjectInAPropertyAndPassesOnToTheBasePro
   WNDCLASSEXW base{};
   base.cbSize = sizeof(base);
   base.lpfnWndProc = BaseClassProcedure;
-  base.hInstance = CWindowManagerUI::ModuleInstance();
+  base.hInstance = ProcessSettings::ModuleInstance();
   base.lpszClassName = u"TestBaseClass";
   ASSERT_NE(RegisterClassExW(&base), 0);
 

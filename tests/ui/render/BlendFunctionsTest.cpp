@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/render/SoftwareBlend.h"
+#include "ui/render/testing/BlendFunctionsTesting.h"
 #include "win32/gdi.h"
 #include "win32/kernel.h"
 

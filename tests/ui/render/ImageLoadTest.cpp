@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "tests/ui/render/ImageTestFiles.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
+#include "ui/control/testing/WindowManagerTesting.h"
 #include "ui/render/GifHandler.h"
 #include "ui/render/SkinImage.h"
 #include "ui/render/SkinRenderer.h"
@@ -36,10 +37,10 @@ std::vector<std::uint32_t> PixelsOf(const SkinImage& image) {
 class ImageLoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CWindowManagerUI::ResetProcessSettingsForTest();
+    WindowManagerTesting::ResetProcessSettingsForTest();
     CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str());
   }
-  void TearDown() override { CWindowManagerUI::ResetProcessSettingsForTest(); }
+  void TearDown() override { WindowManagerTesting::ResetProcessSettingsForTest(); }
 
   image_test::TempFolder skin_;
 };

@@ -8,7 +8,8 @@
 
 #include "tests/ui/render/ImageTestFiles.h"
 #include "tests/ui/render/RenderTestSupport.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
+#include "ui/control/testing/WindowManagerTesting.h"
 #include "ui/render/SkinImage.h"
 #include "ui/render/SkinRenderer.h"
 
@@ -27,7 +28,7 @@ std::vector<LONG> Edges(const RECT& rect) { return {rect.left, rect.top, rect.ri
 class ImageStringPaintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CWindowManagerUI::ResetProcessSettingsForTest();
+    WindowManagerTesting::ResetProcessSettingsForTest();
     CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str());
     skin_.Write("title/red.png", image_test::SolidPng(10, 10, {255, 0, 0, 255}));
     skin_.Write("blue.png", image_test::SolidPng(10, 10, {0, 0, 255, 255}));
@@ -38,7 +39,7 @@ class ImageStringPaintTest : public ::testing::Test {
   }
   void TearDown() override {
     manager_.reset();
-    CWindowManagerUI::ResetProcessSettingsForTest();
+    WindowManagerTesting::ResetProcessSettingsForTest();
   }
 
   bool Paint(LPCWSTR image, LPCWSTR modifier = nullptr) {

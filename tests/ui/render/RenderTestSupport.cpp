@@ -5,6 +5,7 @@
 
 #include "gdi/gdi_access.h"
 #include "ui/render/SoftwareBlend.h"
+#include "ui/render/testing/BlendFunctionsTesting.h"
 #include "win32/kernel.h"
 
 namespace render_test {

@@ -2,14 +2,17 @@
 
 #include <sstream>
 
+#include "ui/control/testing/WindowManagerTesting.h"
+
 namespace text_test {
 
 using SkinUI::CWindowManagerUI;
+using SkinUI::WindowManagerTesting;
 using SkinUI::TextItemKind;
 
 void TextTest::SetUp() {
   RenderTest::SetUp();
-  CWindowManagerUI::ResetProcessSettingsForTest();
+  WindowManagerTesting::ResetProcessSettingsForTest();
   CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str());
   skin_.Write("red.png", image_test::SolidPng(12, 10, {255, 0, 0, 255}));
   skin_.Write("tall.png", image_test::SolidPng(6, 40, {0, 0, 255, 255}));
@@ -24,7 +27,7 @@ void TextTest::TearDown() {
   fonts_.reset();
   SelectObject(canvas_.dc(), GetStockObject(SYSTEM_FONT));
   manager_.reset();
-  CWindowManagerUI::ResetProcessSettingsForTest();
+  WindowManagerTesting::ResetProcessSettingsForTest();
   RenderTest::TearDown();
 }
 

@@ -16,7 +16,7 @@
 #include "ui/core/SkinFont.h"
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
 #include "ui/render/TextFontSet.h"
 #include "ui/render/TextLayout.h"
 #include "win32/gdi.h"

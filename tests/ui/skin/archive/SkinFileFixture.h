@@ -7,7 +7,8 @@
 #include <string>
 
 #include "tests/ui/skin/archive/ArchiveTestSupport.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
+#include "ui/control/testing/WindowManagerTesting.h"
 #include "ui/skin/SkinFile.h"
 
 namespace archivetest {
@@ -15,10 +16,10 @@ namespace archivetest {
 class SkinFileFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    SkinUI::CWindowManagerUI::ResetProcessSettingsForTest();
+    SkinUI::WindowManagerTesting::ResetProcessSettingsForTest();
     SkinUI::CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str());
   }
-  void TearDown() override { SkinUI::CWindowManagerUI::ResetProcessSettingsForTest(); }
+  void TearDown() override { SkinUI::WindowManagerTesting::ResetProcessSettingsForTest(); }
 
   // The file's text, or "<error N>" for a failure, so one comparison checks both.
   static std::string Read(const std::u16string& name, SIZE_T limit = SkinUI::kNoSkinFileSizeLimit) {

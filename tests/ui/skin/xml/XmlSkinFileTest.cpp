@@ -10,7 +10,8 @@
 #include <unistd.h>
 
 #include "tests/ui/skin/xml/XmlTestSupport.h"
-#include "ui/core/WindowManager.h"
+#include "ui/control/WindowManager.h"
+#include "ui/control/testing/WindowManagerTesting.h"
 #include "win32/kernel.h"
 
 namespace SkinUI {
@@ -33,7 +34,7 @@ std::u16string Wide(const std::string& text) {
 class XmlSkinFile : public testing::Test {
  protected:
   void SetUp() override {
-    CWindowManagerUI::ResetProcessSettingsForTest();
+    WindowManagerTesting::ResetProcessSettingsForTest();
     folder_ = std::filesystem::temp_directory_path() /
               ("gatrel_xml_skin_" + std::to_string(getpid()) + "_" +
                testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -42,7 +43,7 @@ class XmlSkinFile : public testing::Test {
     CWindowManagerUI::SetSkinFolder(Wide(folder_.string()).c_str());
   }
   void TearDown() override {
-    CWindowManagerUI::ResetProcessSettingsForTest();
+    WindowManagerTesting::ResetProcessSettingsForTest();
     std::filesystem::remove_all(folder_);
   }
 

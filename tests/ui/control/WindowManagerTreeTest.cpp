@@ -1,0 +1,137 @@
+// The tree the manager serves: attaching roots and subtrees, the name map,
+// forgetting controls, and deletions that wait for the posted message.
+#include <gtest/gtest.h>
+
+#include "tests/ui/control/WindowManagerProbe.h"
+
+namespace SkinUI::manager_test {
+namespace {
+
+class ManagerTreeTest : public ManagerTest {
+ protected:
+  void SetUp() override {
+    ManagerTest::SetUp();
+    CreateManagedWindow();
+  }
+};
+
+TEST_F(ManagerTreeTest, AttachRootAttachesAndNamesTheWholeTreeHiddenControlsIncluded) {
+  auto root = std::make_unique<ProbeRoot>();
+  auto* inner = new CContainerUI;
+  inner->SetControlName(u"inner");
+  root->AddChild(inner);
+  ProbeControl* deep = AddProbe(inner, "deep", RECT{0, 0, 5, 5});
+  deep->SetShown(false);
+  deep->SetControlEnabled(false);
+  ProbeRoot* attached = Attach(std::move(root));
+  EXPECT_EQ(manager().Root(), attached);
+  EXPECT_EQ(deep->GetWindowManager(), &manager());
+  EXPECT_EQ(deep->GetParentControl(), inner);
+  EXPECT_EQ(manager().FindControlByName(u"deep"), deep);
+  EXPECT_EQ(manager().FindControlByName(u"inner"), inner);
+  EXPECT_EQ(manager().FindControlByName(u"none"), nullptr);
+  EXPECT_FALSE(manager().AttachRoot(nullptr));
+}
+
+TEST_F(ManagerTreeTest, OfTwoControlsNamedAlikeTheOneRegisteredLastIsFound) {
+  auto root = std::make_unique<ProbeRoot>();
+  ProbeControl* first = AddProbe(root.get(), "twin", RECT{0, 0, 5, 5});
+  ProbeControl* second = AddProbe(root.get(), "twin", RECT{10, 0, 15, 5});
+  Attach(std::move(root));
+  EXPECT_EQ(manager().FindControlByName(u"twin"), second);
+  // Forgetting the other twin leaves the entry alone; forgetting the one it
+  // maps to removes it.
+  manager().ForgetControl(first);
+  EXPECT_EQ(manager().FindControlByName(u"twin"), second);
+  manager().ForgetControl(second);
+  EXPECT_EQ(manager().FindControlByName(u"twin"), nullptr);
+}
+
+TEST_F(ManagerTreeTest, ForgetControlDropsEveryReferenceWithoutEvents) {
+  auto root = std::make_unique<ProbeRoot>();
+  ProbeControl* a = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
+  ProbeControl* b = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
+  Attach(std::move(root));
+  Pump();
+  MoveMouse(135, 75);
+  Button(MOUSEEVENTF_LEFTDOWN);
+  Pump();
+  Key('X', true);
+  Pump();
+  ASSERT_EQ(manager().Focus(), a);
+  ASSERT_TRUE(manager().SetTimer(a, 1, 50));
+  ASSERT_TRUE(manager().AddOverlayPainter(a));
+  events_.clear();
+  manager().ForgetControl(a);
+  EXPECT_EQ(manager().Focus(), nullptr);
+  EXPECT_TRUE(events_.empty());
+  // No more press, key target or timer: release, key-up and tick reach no one.
+  Button(MOUSEEVENTF_LEFTUP);
+  Key('X', false);
+  AdvanceAndPump(50);
+  EXPECT_TRUE(Summary(events_, {EventButtonUp, EventKeyUp, EventTimer}).empty());
+  // Not painted as an overlay any more.
+  EXPECT_FALSE(manager().RemoveOverlayPainter(a));
+  // The hover was forgotten too: moving onto b enters b without leaving a.
+  MoveMouse(195, 75);
+  Pump();
+  EXPECT_EQ(Summary(events_, {EventMouseLeave, EventMouseEnter}), std::vector<std::string>{"b:11"});
+  (void)b;
+}
+
+TEST_F(ManagerTreeTest, ReplacedRootIsDeletedWhenThePostedMessageArrives) {
+  bool old_deleted = false;
+  auto first = std::make_unique<ProbeRoot>();
+  ProbeControl* old_child = AddProbe(first.get(), "old", RECT{0, 0, 5, 5});
+  old_child->deleted = &old_deleted;
+  ProbeRoot* old_root = Attach(std::move(first));
+  manager().SetFocus(old_child);
+  NotifyRecorder recorder;
+  manager().AddListener(&recorder);
+
+  auto second = std::make_unique<ProbeRoot>();
+  AddProbe(second.get(), "new", RECT{0, 0, 5, 5});
+  ProbeRoot* new_root = Attach(std::move(second));
+  // The focus went with events; the old tree is detached but still alive.
+  EXPECT_EQ(recorder.seen, std::vector<std::string>{"killfocus:old"});
+  EXPECT_EQ(manager().Focus(), nullptr);
+  EXPECT_FALSE(old_deleted);
+  EXPECT_EQ(old_root->GetParentControl(), nullptr);
+  EXPECT_EQ(manager().Root(), new_root);
+  Pump();
+  EXPECT_TRUE(old_deleted);
+  EXPECT_EQ(manager().FindControlByName(u"old"), nullptr);
+  EXPECT_NE(manager().FindControlByName(u"new"), nullptr);
+  manager().RemoveListener(&recorder);
+}
+
+TEST_F(ManagerTreeTest, DelayedDeletionDetachesAtOnceAndDeletesLater) {
+  auto root = std::make_unique<ProbeRoot>();
+  ProbeControl* doomed = AddProbe(root.get(), "doomed", RECT{0, 0, 5, 5});
+  bool deleted = false;
+  doomed->deleted = &deleted;
+  ProbeRoot* attached = Attach(std::move(root));
+  ASSERT_TRUE(attached->RemoveChild(doomed));
+  // Removed from its container, which hands it to the manager.
+  EXPECT_FALSE(deleted);
+  EXPECT_EQ(doomed->GetParentControl(), nullptr);
+  EXPECT_EQ(doomed->GetWindowManager(), &manager());
+  Pump();
+  EXPECT_TRUE(deleted);
+}
+
+TEST_F(ManagerTreeTest, AttachSubtreeNamesTheSubtreeUnderTheGivenParent) {
+  ProbeRoot* root = Attach(std::make_unique<ProbeRoot>());
+  CContainerUI branch;
+  branch.SetControlName(u"branch");
+  ProbeControl* leaf = AddProbe(&branch, "leaf", RECT{0, 0, 5, 5});
+  EXPECT_FALSE(manager().AttachSubtree(nullptr, root));
+  ASSERT_TRUE(manager().AttachSubtree(&branch, root));
+  EXPECT_EQ(branch.GetParentControl(), root);
+  EXPECT_EQ(leaf->GetWindowManager(), &manager());
+  EXPECT_EQ(manager().FindControlByName(u"leaf"), leaf);
+  EXPECT_EQ(manager().FindControlByName(u"branch"), &branch);
+}
+
+}  // namespace
+}  // namespace SkinUI::manager_test
