@@ -70,6 +70,6 @@ Window* Desktop() {
   return core.desktop.get();
 }
 
-std::uint64_t NowMs() { return CurrentDisplay().NowMs(); }
+std::uint64_t NowMs() { return DisplayClockMs(); }
 
 }  // namespace plat

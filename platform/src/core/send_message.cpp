@@ -84,7 +84,7 @@ LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   send.lparam = lparam;
   core.queue.sends().push_back(&send);
   lock.unlock();
-  plat::CurrentDisplay().Wake();
+  plat::WakeDisplay();
   lock.lock();
   send.finished.wait(lock, [&send] { return send.done; });
   return send.result;
@@ -126,7 +126,7 @@ BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     core.queue.Post(MSG{hwnd, message, wparam, lparam, time, core.cursor_for_posts});
     from_other_thread = self != core.ui_thread;
   }
-  if (from_other_thread) plat::CurrentDisplay().Wake();
+  if (from_other_thread) plat::WakeDisplay();
   return TRUE;
 }
 
