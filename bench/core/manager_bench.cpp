@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/testing/test_hooks.h"
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
 #include "ui/core/WindowManager.h"
 #include "win32/kernel.h"
-#include "win32/test_hooks.h"
 #include "win32/win32.h"
 
 namespace {

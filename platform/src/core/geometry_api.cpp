@@ -1,6 +1,7 @@
 // Window rectangles, coordinate mapping, hit testing by position, metrics.
 #include <algorithm>
 
+#include "core/core_display.h"
 #include "core/core_state.h"
 #include "core/window_ops.h"
 #include "win32/kernel.h"
@@ -119,7 +120,7 @@ int GetSystemMetrics(int index) {
     case SM_CYSCREEN: return screen_h;
     case SM_CXVIRTUALSCREEN: return screen_w;
     case SM_CYVIRTUALSCREEN: return screen_h;
-    case SM_CMONITORS: return static_cast<int>(std::max<std::size_t>(plat::CurrentDisplay().Monitors().size(), 1));
+    case SM_CMONITORS: return static_cast<int>(std::max<std::size_t>(plat::CoreDisplay().Monitors().size(), 1));
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return 17;
     case SM_CYCAPTION: return 23;

@@ -3,6 +3,7 @@
 // UI thread handles it inside its message retrieval.
 #include <mutex>
 
+#include "core/core_display.h"
 #include "core/core_state.h"
 #include "core/thread_identity.h"
 #include "core/window_ops.h"
@@ -84,7 +85,7 @@ LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   send.lparam = lparam;
   core.queue.sends().push_back(&send);
   lock.unlock();
-  plat::CurrentDisplay().Wake();
+  plat::CoreDisplay().Wake();
   lock.lock();
   send.finished.wait(lock, [&send] { return send.done; });
   return send.result;
@@ -126,7 +127,7 @@ BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
     core.queue.Post(MSG{hwnd, message, wparam, lparam, time, core.cursor_for_posts});
     from_other_thread = self != core.ui_thread;
   }
-  if (from_other_thread) plat::CurrentDisplay().Wake();
+  if (from_other_thread) plat::CoreDisplay().Wake();
   return TRUE;
 }
 

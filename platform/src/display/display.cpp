@@ -5,7 +5,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "core/core_display_delegate.h"
+#include "kernel/tick_source.h"
 
 namespace plat {
 
@@ -25,6 +25,10 @@ std::unique_ptr<Display>& Installed() {
 
 std::atomic<Display*> g_current{nullptr};
 
+DisplayDelegate* g_delegate = nullptr;  // under InstallMutex
+
+std::uint64_t CurrentDisplayNow() { return CurrentDisplay().NowMs(); }
+
 }  // namespace
 
 Display& CurrentDisplay() {
@@ -32,8 +36,9 @@ Display& CurrentDisplay() {
   std::lock_guard<std::mutex> lock(InstallMutex());
   if (!Installed()) {
     Installed() = CreateHeadlessDisplay();
-    Installed()->SetDelegate(&CoreDisplayDelegate());
+    Installed()->SetDelegate(g_delegate);
     g_current.store(Installed().get(), std::memory_order_release);
+    SetTickSource(&CurrentDisplayNow);
   }
   return *Installed();
 }
@@ -41,9 +46,16 @@ Display& CurrentDisplay() {
 void InstallDisplay(std::unique_ptr<Display> display) {
   if (!display) return;
   std::lock_guard<std::mutex> lock(InstallMutex());
-  display->SetDelegate(&CoreDisplayDelegate());
+  display->SetDelegate(g_delegate);
   g_current.store(display.get(), std::memory_order_release);
   Installed() = std::move(display);
+  SetTickSource(&CurrentDisplayNow);
+}
+
+void SetDisplayDelegate(DisplayDelegate* delegate) {
+  std::lock_guard<std::mutex> lock(InstallMutex());
+  g_delegate = delegate;
+  if (Installed()) Installed()->SetDelegate(delegate);
 }
 
 }  // namespace plat

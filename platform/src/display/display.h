@@ -134,12 +134,17 @@ class DisplayDelegate {
 };
 
 // The one display of the process. The program installs the GTK display
-// before `wWinMain`; tests install the headless one. Without an explicit
-// choice the headless display is used.
+// before `wWinMain` (display/gtk/create_gtk_display.h); tests install the
+// headless one. Without an explicit choice the headless display is used.
+// The display that becomes current also becomes the kernel's tick source.
 Display& CurrentDisplay();
 void InstallDisplay(std::unique_ptr<Display> display);
 
+// The delegate of the current display and of every display installed after
+// it; null until the core registers its input entry, which it does before
+// it first waits on a display or polls it (the only calls that deliver).
+void SetDisplayDelegate(DisplayDelegate* delegate);
+
 std::unique_ptr<Display> CreateHeadlessDisplay();
-std::unique_ptr<Display> CreateGtkDisplay();  // null when no display can be opened
 
 }  // namespace plat

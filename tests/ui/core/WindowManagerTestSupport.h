@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/test_hooks.h"
 #include "ui/core/WindowManager.h"
 #include "win32/kernel.h"
-#include "win32/test_hooks.h"
 #include "win32/user.h"
 
 namespace SkinUI {

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/testing/test_hooks.h"
 #include "tests/ui/core/WindowManagerTestSupport.h"
 #include "ui/control/Control.h"
 #include "ui/core/WindowManager.h"
-#include "win32/test_hooks.h"
 
 namespace SkinUI {
 namespace {
