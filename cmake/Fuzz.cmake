@@ -1,7 +1,9 @@
 # The fuzz build (GATREL_FUZZ=ON, clang only: GCC has no libFuzzer). Every
 # target is compiled with libFuzzer's coverage and the test build's sanitizer
 # checks (cmake/Sanitizers.cmake); the fuzz targets of fuzz/ link libFuzzer's
-# main. scripts/fuzz configures it in build/fuzz.
+# main. scripts/fuzz configures it in build/fuzz. The one check clang has
+# beyond GCC's is -fsanitize=function (a call through a pointer to another
+# function type), which GCC cannot do.
 if(NOT GATREL_FUZZ)
   return()
 endif()
