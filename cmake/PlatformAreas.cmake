@@ -1,7 +1,8 @@
 # The platform's areas: one static library each, platform_<area>, built from
 # platform/src/<folder>/. docs/ARCHITECTURE.md gives the layer order.
 #
-#   gatrel_platform_area(<area> FOLDER <folder> [USES <area>...] [LINKS <library>...])
+#   gatrel_platform_area(<area> FOLDER <folder> [USES <area>...] [INTERNAL <subfolder>...]
+#                        [LINKS <library>...])
 #   gatrel_platform_areas_done()
 #
 # USES lists every area the area may use. Two checks keep it honest, both as
@@ -12,13 +13,15 @@
 #  - link check: platform_<area>_link_check links all of the area's objects
 #    with only the areas it uses; calling another area fails to link.
 # A folder inside another area's folder (display/gtk in display) is its own
-# area, and the outer area's view leaves it out.
+# area, and the outer area's view leaves it out. An INTERNAL subfolder is
+# part of its area but left out of every other area's view (the headless
+# backend behind the display seam).
 
 set(GATREL_PLATFORM_SOURCE_DIR ${PROJECT_SOURCE_DIR}/platform/src)
 set(GATREL_PLATFORM_VIEW_DIR ${PROJECT_BINARY_DIR}/platform/include-view)
 
 function(gatrel_platform_area area)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "USES;LINKS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "USES;INTERNAL;LINKS")
   if(NOT arg_FOLDER)
     message(FATAL_ERROR "gatrel_platform_area(${area}): FOLDER is missing")
   endif()
@@ -31,6 +34,7 @@ function(gatrel_platform_area area)
   set(GATREL_AREA_${area}_FOLDER ${arg_FOLDER} PARENT_SCOPE)
   set(GATREL_AREA_${area}_USES ${arg_USES} PARENT_SCOPE)
   set(GATREL_AREA_${area}_LINKS ${arg_LINKS} PARENT_SCOPE)
+  set(GATREL_AREA_${area}_INTERNAL ${arg_INTERNAL} PARENT_SCOPE)
 endfunction()
 
 # The folders of the areas other than `area` that lie inside its folder.
@@ -102,6 +106,10 @@ function(gatrel_platform_areas_done)
     foreach(other IN LISTS GATREL_PLATFORM_AREAS)
       if(NOT other IN_LIST seen)
         list(APPEND hidden ${GATREL_AREA_${other}_FOLDER})
+      elseif(NOT other STREQUAL area)
+        foreach(internal IN LISTS GATREL_AREA_${other}_INTERNAL)
+          list(APPEND hidden ${GATREL_AREA_${other}_FOLDER}/${internal})
+        endforeach()
       endif()
     endforeach()
     set(seen_folders "")
