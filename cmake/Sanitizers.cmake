@@ -4,14 +4,22 @@
 #   thread  ThreadSanitizer (scripts/tsan), which cannot run with the others
 # Any other value fails the configure, so that a misspelt choice never builds
 # without the checks it meant.
+#
+# The same address and undefined-behaviour checks for GCC and clang (the fuzz
+# build, cmake/Fuzz.cmake, uses them too): float-cast-overflow is part of
+# clang's -fsanitize=undefined but not of GCC's, and GCC's
+# -fno-sanitize-recover=undefined does not cover it.
+set(GATREL_SANITIZER_CHECKS address,undefined,float-cast-overflow)
+set(GATREL_FATAL_CHECKS undefined,float-cast-overflow)
 set_property(CACHE GATREL_SANITIZE PROPERTY STRINGS OFF ON thread)
 string(TOUPPER "${GATREL_SANITIZE}" gatrel_sanitize)
 if(gatrel_sanitize STREQUAL "THREAD")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 elseif(gatrel_sanitize MATCHES "^(ON|TRUE|YES|Y|1)$")
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-  add_link_options(-fsanitize=address,undefined)
+  add_compile_options(-fsanitize=${GATREL_SANITIZER_CHECKS} -fno-omit-frame-pointer
+                      -fno-sanitize-recover=${GATREL_FATAL_CHECKS})
+  add_link_options(-fsanitize=${GATREL_SANITIZER_CHECKS})
 elseif(NOT gatrel_sanitize MATCHES "^(OFF|FALSE|NO|N|0|)$")
   message(FATAL_ERROR "GATREL_SANITIZE is \"${GATREL_SANITIZE}\": use OFF, ON or thread")
 endif()

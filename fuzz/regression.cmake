@@ -13,7 +13,7 @@ function(gatrel_fuzz_regression target)
     ${GATREL_FUZZ_DIR}/${target}/${target}_fuzzer.cpp
     ${ARGN})
   target_include_directories(${program} PRIVATE ${GATREL_FUZZ_DIR}/.. ${GATREL_FUZZ_DIR}/../platform/src)
-  target_link_libraries(${program} PRIVATE skinui platform)
+  target_link_libraries(${program} PRIVATE skinui platform platform_testing)
   gatrel_warnings(${program})
   add_test(NAME fuzz_regression.${target} COMMAND ${program} ${GATREL_FUZZ_DIR}/corpus/${target})
   set_tests_properties(fuzz_regression.${target} PROPERTIES LABELS headless TIMEOUT 300)

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "bench/support/ratio_reporter.h"
+#include "platform/testing/test_hooks.h"
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
 #include "ui/control/WindowManager.h"
 #include "win32/kernel.h"
-#include "win32/test_hooks.h"
 #include "win32/win32.h"
 
 namespace {

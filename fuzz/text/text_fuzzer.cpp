@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/gdi_access.h"
+#include "platform/testing/test_hooks.h"
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
 #include "ui/control/WindowManager.h"

@@ -4,7 +4,8 @@
 #include <utility>
 
 #include "display/display.h"
-#include "win32/test_hooks.h"
+#include "display/gtk/create_gtk_display.h"
+#include "platform/testing/test_hooks.h"
 
 namespace plat::test {
 

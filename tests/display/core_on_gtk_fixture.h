@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "tests/display/x11_probe.h"
+#include "display/gtk/testing/x11_probe.h"
 #include "win32/win32.h"
 
 namespace plat::test {

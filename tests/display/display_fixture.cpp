@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "display/gtk/create_gtk_display.h"
+
 namespace plat::test {
 
 std::vector<Reported> RecordingDelegate::Of(Reported::Kind kind) const {

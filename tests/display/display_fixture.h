@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "display/display.h"
-#include "tests/display/x11_probe.h"
+#include "display/gtk/testing/x11_probe.h"
 
 namespace plat::test {
 

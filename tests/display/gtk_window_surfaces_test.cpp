@@ -9,10 +9,11 @@
 #include <map>
 #include <string>
 
+#include "core/window_dc_provider.h"
 #include "display/display.h"
-#include "gdi/window_dc_provider.h"
-#include "tests/display/x11_probe.h"
-#include "win32/test_hooks.h"
+#include "display/gtk/create_gtk_display.h"
+#include "display/gtk/testing/x11_probe.h"
+#include "platform/testing/test_hooks.h"
 #include "win32/win32.h"
 
 namespace plat::test {

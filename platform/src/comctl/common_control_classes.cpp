@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "comctl/tooltip_window_proc.h"
+#include "core/provided_classes.h"
 #include "win32/commctrl.h"
 
 namespace plat {
@@ -35,5 +36,7 @@ bool DescribeCommonControlClass(LPCWSTR name, WNDCLASSEXW* description) {
   description->lpszClassName = TOOLTIPS_CLASSW;
   return true;
 }
+
+void RegisterCommonControlClasses() { AddWindowClassProvider(&DescribeCommonControlClass); }
 
 }  // namespace plat

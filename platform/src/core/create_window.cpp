@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "core/core_display.h"
 #include "core/core_state.h"
 #include "core/thread_identity.h"
 #include "core/window_ops.h"
@@ -129,7 +130,7 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DW
   if (window->IsTopLevel()) {
     window->surface = std::make_unique<plat::WindowSurface>();
     window->surface->Resize(placement.cx, placement.cy);
-    window->display = plat::CurrentDisplay().CreateWindow(hwnd);
+    window->display = plat::CoreDisplay().CreateWindow(hwnd);
     if (window->display) {
       if (window_name && !IS_INTRESOURCE(window_name)) window->display->SetTitle(window_name);
       window->display->SetOwner(owner ? owner->display.get() : nullptr);

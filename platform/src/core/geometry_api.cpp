@@ -1,6 +1,7 @@
 // Window rectangles, coordinate mapping, hit testing by position, metrics.
 #include <algorithm>
 
+#include "core/core_display.h"
 #include "core/core_state.h"
 #include "core/window_ops.h"
 #include "win32/kernel.h"
@@ -142,7 +143,7 @@ int ScreenMetric(int index) {
     case SM_CYMAXTRACK: return screen_h + 12;
     case SM_CXMAXIMIZED: return primary.work_area.Width() + 8;
     case SM_CYMAXIMIZED: return primary.work_area.Height() + 8;
-    default: return static_cast<int>(std::max<std::size_t>(plat::CurrentDisplay().Monitors().size(), 1));
+    default: return static_cast<int>(std::max<std::size_t>(plat::CoreDisplay().Monitors().size(), 1));
   }
 }
 

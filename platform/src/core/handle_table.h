@@ -1,19 +1,42 @@
-// Window handles: a slot index and that slot's generation packed into one
-// value, so that a handle of a destroyed window is refused and the same value
-// comes back only after many other windows have lived and died.
+// Window handles, on the platform's handle design (kernel/handle_slots.h): a
+// slot and its generation packed into 31 bits, so that a handle of a
+// destroyed window is refused and the same value comes back only after many
+// other windows have lived and died.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "kernel/handle_slots.h"
 #include "win32/types.h"
 
 namespace plat {
 
 struct Window;
+
+// value = generation << 16 | slot, generations 1..0x7FFF, slot 0 never used.
+// The first 4096 slots are all used before a freed one is; after that the
+// slot freed longest ago comes back first.
+struct WindowHandleLayout {
+  static constexpr std::uint32_t kFirstSlot = 1;
+  static constexpr std::uint32_t kSlotLimit = 0x10000;
+  static constexpr std::uint32_t kGenerationLimit = 0x7FFF;
+  static constexpr bool kRetireSlots = false;
+  static constexpr std::uint32_t kFreshSlotsFirst = 4096;
+  static constexpr bool kReuseOldestFreed = true;
+  static constexpr bool kKindInValue = false;
+
+  static std::uintptr_t Encode(const HandleParts& parts) {
+    return (std::uintptr_t{parts.generation} << 16) | parts.slot;
+  }
+  static std::optional<HandleParts> Decode(std::uintptr_t value) {
+    if (value > 0x7FFFFFFFu) return std::nullopt;
+    return HandleParts{static_cast<std::uint32_t>(value & 0xFFFF), static_cast<std::uint32_t>(value >> 16), 0};
+  }
+};
 
 // Not thread-safe: the core locks around every use.
 class HandleTable {
@@ -27,19 +50,7 @@ class HandleTable {
   void Clear();
 
  private:
-  struct Slot {
-    std::uint16_t generation = 1;
-    std::shared_ptr<Window> window;
-  };
-  // Fresh slots are used first; after that the slot freed longest ago.
-  static constexpr std::size_t kFreshSlotsFirst = 4096;
-  static constexpr std::size_t kSlotLimit = 0xFFFF;
-  static constexpr std::uint16_t kGenerationMask = 0x7FFF;
-
-  const Slot* SlotOf(HWND hwnd) const;
-
-  std::vector<Slot> slots_ = std::vector<Slot>(1);  // slot 0 is never used
-  std::deque<std::uint16_t> free_;
+  HandleSlots<std::shared_ptr<Window>, WindowHandleLayout> slots_;
 };
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "core/core_display.h"
 #include "core/core_state.h"
 #include "core/key_state.h"
 #include "core/thread_identity.h"
@@ -101,7 +102,7 @@ bool RetrieveMessage(const MessageFilter& filter, bool remove, MSG* out) { retur
 void WaitForMoreMessages(const MessageFilter& filter) {
   CoreState& core = Core();
   const std::uint64_t deadline = std::min(core.timers.NextDeadline(filter), HoverDeadline());
-  CurrentDisplay().WaitForEvents(deadline);
+  CoreDisplay().WaitForEvents(deadline);
 }
 
 }  // namespace plat
@@ -120,7 +121,7 @@ BOOL GetMessageW(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max) {
   const plat::MessageFilter filter{hwnd, filter_min, filter_max};
   for (;;) {
     if (!plat::ValidFilterWindow(hwnd)) return -1;
-    plat::CurrentDisplay().PollEvents();
+    plat::CoreDisplay().PollEvents();
     if (plat::RetrieveMessage(filter, true, msg)) return msg->message == WM_QUIT ? FALSE : TRUE;
     plat::WaitForMoreMessages(filter);
   }
@@ -130,7 +131,7 @@ BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max, UINT r
   // Another thread's own queue is always empty.
   if (!plat::OnUiThread() || !msg) return FALSE;
   if (!plat::ValidFilterWindow(hwnd)) return FALSE;
-  plat::CurrentDisplay().PollEvents();
+  plat::CoreDisplay().PollEvents();
   return plat::RetrieveMessage(plat::MessageFilter{hwnd, filter_min, filter_max}, (remove & PM_REMOVE) != 0, msg)
              ? TRUE
              : FALSE;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "core/core_display.h"
 #include "core/core_state.h"
 #include "core/window_ops.h"
 #include "win32/kernel.h"
@@ -26,7 +27,7 @@ bool MonitorIndex(HMONITOR monitor, std::size_t* index) {
 }
 
 std::vector<MonitorDesc> AllMonitors() {
-  std::vector<MonitorDesc> monitors = CurrentDisplay().Monitors();
+  std::vector<MonitorDesc> monitors = CoreDisplay().Monitors();
   if (monitors.empty()) {
     // A display without monitors still gets a usable screen.
     MonitorDesc fallback;

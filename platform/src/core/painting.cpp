@@ -4,8 +4,8 @@
 
 #include "core/core_state.h"
 #include "core/window_dc.h"
+#include "core/window_dc_provider.h"
 #include "core/window_ops.h"
-#include "gdi/window_dc_provider.h"
 #include "win32/gdi.h"
 #include "win32/kernel.h"
 

@@ -3,6 +3,7 @@
 // UI thread handles it inside its message retrieval.
 #include <mutex>
 
+#include "core/core_display.h"
 #include "core/core_state.h"
 #include "core/thread_identity.h"
 #include "core/window_ops.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "core/core_display.h"
 #include "core/core_state.h"
 #include "core/window_ops.h"
 #include "win32/kernel.h"
@@ -174,7 +175,7 @@ HWND SetParent(HWND child, HWND new_parent) {
     window->surface = std::make_unique<plat::WindowSurface>();
     window->surface->Resize(window->window_rect.right - window->window_rect.left,
                             window->window_rect.bottom - window->window_rect.top);
-    window->display = plat::CurrentDisplay().CreateWindow(child);
+    window->display = plat::CoreDisplay().CreateWindow(child);
     if (window->display) {
       window->display->SetTitle(window->text);
       window->display->SetBounds(plat::ToScreenRect(window->window_rect));

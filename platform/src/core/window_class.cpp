@@ -1,6 +1,6 @@
 #include "core/window_class.h"
 
-#include "comctl/common_control_classes.h"
+#include "core/provided_classes.h"
 #include "win32/kernel.h"
 
 namespace plat {
@@ -21,9 +21,9 @@ bool EqualClassNames(const std::u16string& a, const std::u16string& b) {
 
 std::shared_ptr<WindowClass> ClassRegistry::Find(LPCWSTR name) {
   if (std::shared_ptr<WindowClass> found = FindRegistered(name)) return found;
-  WNDCLASSEXW common_control{};
+  WNDCLASSEXW provided{};
   DWORD error = ERROR_SUCCESS;
-  if (!DescribeCommonControlClass(name, &common_control) || !Register(common_control, &error)) return nullptr;
+  if (!DescribeProvidedClass(name, &provided) || !Register(provided, &error)) return nullptr;
   return FindRegistered(name);
 }
 

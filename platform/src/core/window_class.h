@@ -30,8 +30,8 @@ struct WindowClass {
 // Module instances are not told apart: the process has one module.
 class ClassRegistry {
  public:
-  // `name` may be an atom (MAKEINTATOM). A common control class is
-  // registered the first time it is looked for.
+  // `name` may be an atom (MAKEINTATOM). A class the platform provides
+  // (core/provided_classes.h) is registered the first time it is looked for.
   std::shared_ptr<WindowClass> Find(LPCWSTR name);
   // Answers the atom, or 0 with *error set.
   ATOM Register(const WNDCLASSEXW& description, DWORD* error);

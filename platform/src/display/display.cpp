@@ -2,17 +2,17 @@
 // a fresh headless display between cases.
 //
 // Other threads reach the display only through `WakeDisplay` and
-// `DisplayClockMs`, which hold the shared side of `InstallLock` while they
-// are inside it; a replacement takes the exclusive side to swap, so the old
-// display is destroyed only once no call is inside it, and every call that
-// starts afterwards finds the new one.
+// `DisplayClockMs` (also the kernel's tick source), which hold the shared
+// side of `InstallLock` while they are inside it; a replacement takes the
+// exclusive side to swap, so the old display is destroyed only once no call
+// is inside it, and every call that starts afterwards finds the new one.
 #include "display/display.h"
 
 #include <atomic>
 #include <mutex>
 #include <shared_mutex>
 
-#include "core/core_display_delegate.h"
+#include "kernel/tick_source.h"
 
 namespace plat {
 
@@ -34,12 +34,22 @@ std::unique_ptr<Display>& Installed() {
 // on the UI thread, inside `InstallDisplay`.
 std::atomic<Display*> g_current{nullptr};
 
+DisplayDelegate* g_delegate = nullptr;  // under the exclusive side
+
+// The caller holds the exclusive side.
+void MakeCurrentLocked(std::unique_ptr<Display> display, std::unique_ptr<Display>* replaced) {
+  display->SetDelegate(g_delegate);
+  *replaced = std::move(Installed());
+  Installed() = std::move(display);
+  g_current.store(Installed().get(), std::memory_order_release);
+  SetTickSource(&DisplayClockMs);
+}
+
 // The caller holds the exclusive side.
 Display& InstallDefaultDisplayLocked() {
   if (!Installed()) {
-    Installed() = CreateHeadlessDisplay();
-    Installed()->SetDelegate(&CoreDisplayDelegate());
-    g_current.store(Installed().get(), std::memory_order_release);
+    std::unique_ptr<Display> none;
+    MakeCurrentLocked(CreateHeadlessDisplay(), &none);
   }
   return *Installed();
 }
@@ -66,16 +76,19 @@ Display& CurrentDisplay() {
 
 void InstallDisplay(std::unique_ptr<Display> display) {
   if (!display) return;
-  display->SetDelegate(&CoreDisplayDelegate());
   std::unique_ptr<Display> replaced;
   {
     std::lock_guard<std::shared_mutex> lock(InstallLock());
-    replaced = std::move(Installed());
-    Installed() = std::move(display);
-    g_current.store(Installed().get(), std::memory_order_release);
+    MakeCurrentLocked(std::move(display), &replaced);
   }
   // No call is inside the old display now, and none can reach it.
   replaced.reset();
+}
+
+void SetDisplayDelegate(DisplayDelegate* delegate) {
+  std::lock_guard<std::shared_mutex> lock(InstallLock());
+  g_delegate = delegate;
+  if (Installed()) Installed()->SetDelegate(delegate);
 }
 
 void WakeDisplay() {

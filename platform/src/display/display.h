@@ -137,8 +137,10 @@ class DisplayDelegate {
 };
 
 // The one display of the process. The program installs the GTK display
-// before `wWinMain`; tests install the headless one. Without an explicit
-// choice the headless display is used.
+// before `wWinMain` (display/gtk/create_gtk_display.h); tests install the
+// headless one. Without an explicit choice the headless display is used.
+// The display that becomes current also makes `DisplayClockMs` the kernel's
+// tick source.
 //
 // `CurrentDisplay` and `InstallDisplay` are for the UI thread, and a display
 // is never replaced while the UI thread is inside it. The replaced display
@@ -153,7 +155,11 @@ void InstallDisplay(std::unique_ptr<Display> display);
 void WakeDisplay();
 std::uint64_t DisplayClockMs();
 
+// The delegate of the current display and of every display installed after
+// it; null until the core registers its input entry, which it does before
+// it first waits on a display or polls it (the only calls that deliver).
+void SetDisplayDelegate(DisplayDelegate* delegate);
+
 std::unique_ptr<Display> CreateHeadlessDisplay();
-std::unique_ptr<Display> CreateGtkDisplay();  // null when no display can be opened
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 // Process entry: makes the main thread the UI thread, opens the X display,
-// installs the GTK display and hands over to the program's wWinMain with the
+// installs the GTK display, provides the common control classes and hands
+// over to the program's wWinMain with the
 // platform's arguments.
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
@@ -9,8 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "comctl/common_control_classes.h"
 #include "core/thread_identity.h"
 #include "display/display.h"
+#include "display/gtk/create_gtk_display.h"
 #include "kernel/module.h"
 #include "kernel/utf.h"
 #include "win32/win32.h"
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   plat::InstallDisplay(std::move(display));
+  plat::RegisterCommonControlClasses();
 
   std::u16string command_line = CommandLineOf(argc, argv);
   return wWinMain(plat::ProgramInstance(), nullptr, command_line.data(), SW_SHOWNORMAL);

@@ -28,7 +28,6 @@ HDC CreateCompatibleDC(HDC hdc) {
   dc->state().bitmap = plat::PlaceholderBitmap();
   dc->state().brush = static_cast<HBRUSH>(plat::StockObject(WHITE_BRUSH));
   dc->state().pen = static_cast<HPEN>(plat::StockObject(BLACK_PEN));
-  dc->state().font = static_cast<HFONT>(plat::StockObject(SYSTEM_FONT));
   DeviceContext* raw = dc.get();
   auto handle = static_cast<HDC>(plat::GdiHandleTable::Instance().Add(std::move(dc)));
   if (handle == nullptr) {

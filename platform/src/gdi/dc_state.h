@@ -12,7 +12,7 @@ struct DcState {
   HBITMAP bitmap = nullptr;  // memory contexts only
   HBRUSH brush = nullptr;
   HPEN pen = nullptr;
-  HFONT font = nullptr;
+  HFONT font = nullptr;  // null: the stock system font, which the text area makes
   COLORREF background_color = RGB(255, 255, 255);
   COLORREF text_color = RGB(0, 0, 0);
   int background_mode = OPAQUE;

@@ -24,6 +24,4 @@ const PixelRegion* RegionOfHandle(HRGN region) {
   return found != nullptr ? &found->region() : nullptr;
 }
 
-std::size_t LiveGdiObjectCountForTest() { return GdiHandleTable::Instance().LiveCount(); }
-
 }  // namespace plat

@@ -2,8 +2,6 @@
 // context (UpdateLayeredWindow) and the boxes of a region (SetWindowRgn).
 #pragma once
 
-#include <cstddef>
-
 #include "gdi/surface.h"
 #include "win32/types.h"
 
@@ -18,9 +16,5 @@ const Surface* SurfaceOfDC(HDC dc);
 bool DeviceOriginOfDC(HDC dc, POINT* origin);
 // Null for a handle that is not a region.
 const PixelRegion* RegionOfHandle(HRGN region);
-
-// GDI objects alive now, stock objects aside; tests compare it before and
-// after to find leaked handles.
-std::size_t LiveGdiObjectCountForTest();
 
 }  // namespace plat

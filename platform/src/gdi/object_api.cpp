@@ -1,5 +1,7 @@
-// Creating, selecting, describing and deleting brushes, pens and bitmaps,
-// and selecting and describing fonts (text/ makes them).
+// Creating, selecting, describing and deleting brushes, pens and bitmaps.
+// SelectObject, GetObjectW and GetStockObject themselves are the text area's
+// (text/font_object_api.cpp): they answer for fonts and hand the GDI's own
+// objects to SelectGdiObject, DescribeGdiObject and StockObject here.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -7,10 +9,10 @@
 #include "gdi/bitmap.h"
 #include "gdi/device_context.h"
 #include "gdi/drawing_objects.h"
+#include "gdi/gdi_object_api.h"
 #include "gdi/handle_table.h"
 #include "gdi/object_use.h"
 #include "gdi/stock_objects.h"
-#include "text/font_object.h"
 #include "win32/gdi.h"
 #include "win32/kernel.h"
 
@@ -39,14 +41,16 @@ HGDIOBJ Replace(Handle* slot, HGDIOBJ object, HDC dc) {
 
 }  // namespace
 
-HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
-  plat::DeviceContext* dc = plat::FindDC(hdc);
+namespace plat {
+
+HGDIOBJ SelectGdiObject(HDC hdc, HGDIOBJ object) {
+  DeviceContext* dc = FindDC(hdc);
   GdiObject* found = GdiHandleTable::Instance().Find(object);
   if (dc == nullptr || found == nullptr) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
   }
-  plat::DcState& state = dc->state();
+  DcState& state = dc->state();
   switch (found->kind()) {
     case GdiKind::kBitmap: {
       // A window context draws into its window; a bitmap belongs to one
@@ -68,31 +72,18 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
   }
 }
 
-BOOL DeleteObject(HGDIOBJ object) {
-  GdiObject* found = GdiHandleTable::Instance().Find(object);
-  if (found == nullptr || found->kind() == GdiKind::kDeviceContext) {
-    SetLastError(ERROR_INVALID_HANDLE);
-    return FALSE;
-  }
-  if (found->is_stock()) return TRUE;
-  if (found->uses() > 0) return FALSE;
-  GdiHandleTable::Instance().Remove(object);
-  return TRUE;
-}
-
-int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
+int DescribeGdiObject(HGDIOBJ object, int size, void* buffer) {
   GdiObject* found = GdiHandleTable::Instance().Find(object);
   if (found == nullptr) {
     SetLastError(ERROR_INVALID_HANDLE);
     return 0;
   }
-  if (found->kind() == GdiKind::kFont) return plat::DescribeFont(*static_cast<plat::Font*>(found), true, size, buffer);
   if (found->kind() != GdiKind::kBitmap) return 0;
   constexpr int kSize = static_cast<int>(sizeof(BITMAP));
   if (buffer == nullptr) return kSize;
   if (size < kSize) return 0;
-  const auto* bitmap = static_cast<plat::Bitmap*>(found);
-  const plat::Surface& surface = bitmap->surface();
+  const auto* bitmap = static_cast<Bitmap*>(found);
+  const Surface& surface = bitmap->surface();
   BITMAP description{};
   description.bmType = 0;
   description.bmWidth = surface.width;
@@ -105,7 +96,19 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
   return kSize;
 }
 
-HGDIOBJ GetStockObject(int index) { return plat::StockObject(index); }
+}  // namespace plat
+
+BOOL DeleteObject(HGDIOBJ object) {
+  GdiObject* found = GdiHandleTable::Instance().Find(object);
+  if (found == nullptr || found->kind() == GdiKind::kDeviceContext) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  if (found->is_stock()) return TRUE;
+  if (found->uses() > 0) return FALSE;
+  GdiHandleTable::Instance().Remove(object);
+  return TRUE;
+}
 
 HBRUSH GetSysColorBrush(int index) { return plat::SystemColorBrush(index); }
 

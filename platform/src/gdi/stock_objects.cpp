@@ -6,7 +6,6 @@
 #include "gdi/bitmap.h"
 #include "gdi/drawing_objects.h"
 #include "gdi/handle_table.h"
-#include "text/font_object.h"
 
 namespace plat {
 
@@ -29,7 +28,7 @@ HGDIOBJ MakeStockObject(int index) {
     case WHITE_PEN: return AddStock(std::make_unique<Pen>(PS_SOLID, 1, RGB(255, 255, 255)));
     case BLACK_PEN: return AddStock(std::make_unique<Pen>(PS_SOLID, 1, RGB(0, 0, 0)));
     case NULL_PEN: return AddStock(std::make_unique<Pen>(PS_NULL, 1, RGB(0, 0, 0)));
-    default: return AddStock(MakeStockFont(index));
+    default: return nullptr;
   }
 }
 

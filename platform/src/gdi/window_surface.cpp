@@ -18,7 +18,6 @@ HDC CreateWindowDC(const WindowDCParams& params) {
                                             params.owner, params.window);
   dc->state().brush = static_cast<HBRUSH>(StockObject(WHITE_BRUSH));
   dc->state().pen = static_cast<HPEN>(StockObject(BLACK_PEN));
-  dc->state().font = static_cast<HFONT>(StockObject(SYSTEM_FONT));
   DeviceContext* raw = dc.get();
   auto handle = static_cast<HDC>(GdiHandleTable::Instance().Add(std::move(dc)));
   if (handle != nullptr) HoldStateObjects(raw->state(), handle);

@@ -1,6 +1,7 @@
-// The process's table of kernel handles. Handle values are opaque, never
-// reused, never null or INVALID_HANDLE_VALUE; a closed or foreign value is
-// refused with ERROR_INVALID_HANDLE. Thread-safe.
+// The process's table of kernel handles, on the platform's handle design
+// (kernel/handle_slots.h). Handle values are opaque, aligned to 4, above the
+// small integers, never reused, never null or INVALID_HANDLE_VALUE; a closed
+// or foreign value is refused with ERROR_INVALID_HANDLE. Thread-safe.
 #pragma once
 
 #include <memory>

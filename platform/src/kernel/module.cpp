@@ -1,6 +1,5 @@
 // The program's module: its instance handle and its file name.
 #include "kernel/module.h"
-#include "kernel/module_exports.h"
 
 #include <unistd.h>
 
@@ -66,11 +65,4 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR buffer, DWORD size) {
   buffer[size - 1] = u'\0';
   SetLastError(ERROR_INSUFFICIENT_BUFFER);
   return size;
-}
-
-HMODULE GetModuleHandleW(LPCWSTR module_name) {
-  if (module_name == nullptr) return plat::ProgramInstance();
-  if (HMODULE module = plat::FindLoadedPlatformModule(module_name)) return module;
-  SetLastError(ERROR_MOD_NOT_FOUND);
-  return nullptr;
 }

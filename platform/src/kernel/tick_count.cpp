@@ -1,8 +1,24 @@
-// The tick counters read the display's clock, so tests with the headless
-// display control time.
-#include "display/display.h"
+// The tick counters read the installed tick source (kernel/tick_source.h).
+#include <atomic>
+
+#include "kernel/tick_source.h"
 #include "win32/kernel.h"
 
-DWORD GetTickCount() { return static_cast<DWORD>(plat::DisplayClockMs()); }
+namespace {
 
-ULONGLONG GetTickCount64() { return plat::DisplayClockMs(); }
+std::atomic<plat::TickSource> g_source{nullptr};
+
+}  // namespace
+
+namespace plat {
+
+void SetTickSource(TickSource source) { g_source.store(source, std::memory_order_release); }
+
+}  // namespace plat
+
+DWORD GetTickCount() { return static_cast<DWORD>(GetTickCount64()); }
+
+ULONGLONG GetTickCount64() {
+  const plat::TickSource source = g_source.load(std::memory_order_acquire);
+  return source != nullptr ? source() : 0;
+}

@@ -1,11 +1,11 @@
 #include "resource/program_module.h"
 
-#include "win32/kernel.h"
+#include "kernel/module.h"
 #include "win32/resource.h"
 
 namespace plat {
 
-bool IsProgramModule(HMODULE module) { return module == nullptr || module == GetModuleHandleW(nullptr); }
+bool IsProgramModule(HMODULE module) { return module == nullptr || module == ProgramInstance(); }
 
 bool FindProgramResource(HMODULE module, LPCWSTR name, LPCWSTR type, const BYTE** bytes, DWORD* size) {
   HRSRC resource = FindResourceW(module, name, type);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "gdi/handle_table.h"
-#include "gdi/stock_objects.h"
 #include "kernel/utf.h"
 #include "text/font_cache.h"
+#include "text/stock_fonts.h"
 
 namespace plat {
 
@@ -54,7 +54,7 @@ TEXTMETRICW Font::Metrics() {
 
 Font& SelectedFont(DeviceContext& dc) {
   if (Font* font = FindGdi<Font>(dc.state().font)) return *font;
-  return *FindGdi<Font>(StockObject(SYSTEM_FONT));
+  return *FindGdi<Font>(StockFont(SYSTEM_FONT));
 }
 
 std::unique_ptr<GdiObject> MakeStockFont(int index) {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "win32/test_hooks.h"
+#include "platform/testing/test_hooks.h"
 #include "win32/win32.h"
 
 namespace tooltip_test {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include "gdi_test_support.h"
 #include "win32/gdi.h"
@@ -44,9 +45,37 @@ TEST_F(DcStateTest, SelectObjectReturnsThePreviousObjectOfEachKind) {
   EXPECT_EQ(default_brush, GetStockObject(WHITE_BRUSH));
   EXPECT_EQ(SelectObject(canvas.dc(), default_brush), green);
 
+  LOGFONTW record{};
+  record.lfHeight = -12;
+  HFONT font = CreateFontIndirectW(&record);
+  HGDIOBJ default_font = SelectObject(canvas.dc(), font);
+  EXPECT_EQ(default_font, GetStockObject(SYSTEM_FONT));
+  EXPECT_EQ(SelectObject(canvas.dc(), default_font), font);
+
   EXPECT_TRUE(DeleteObject(red));
   EXPECT_TRUE(DeleteObject(blue));
   EXPECT_TRUE(DeleteObject(green));
+  EXPECT_TRUE(DeleteObject(font));
+}
+
+// A context holds no font of its own until one is selected; what it had is
+// the stock system font, also once RestoreDC has brought that state back.
+TEST_F(DcStateTest, TheFontAContextStartsWithIsTheStockSystemFont) {
+  Canvas canvas(2, 2);
+  LOGFONTW record{};
+  record.lfHeight = -12;
+  HFONT font = CreateFontIndirectW(&record);
+  const int depth = SaveDC(canvas.dc());
+  SelectObject(canvas.dc(), font);
+  ASSERT_TRUE(RestoreDC(canvas.dc(), depth));
+  HGDIOBJ previous = SelectObject(canvas.dc(), font);
+  EXPECT_EQ(previous, GetStockObject(SYSTEM_FONT));
+  LOGFONTW described{};
+  ASSERT_EQ(GetObjectW(previous, sizeof described, &described), static_cast<int>(sizeof described));
+  EXPECT_EQ(std::u16string(described.lfFaceName), u"System");
+  EXPECT_TRUE(DeleteObject(previous)) << "stock objects are never deleted, and say so";
+  EXPECT_EQ(SelectObject(canvas.dc(), previous), font);
+  EXPECT_TRUE(DeleteObject(font));
 }
 
 TEST_F(DcStateTest, ABitmapIsSelectedIntoOneContextAtATime) {

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "gdi/gdi_access.h"
+#include "platform/testing/test_hooks.h"
 #include "tests/support/PixelCanvas.h"
 #include "win32/gdi.h"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "gdi_test_support.h"
-#include "kernel/module_exports.h"
+#include "loader/module_exports.h"
 #include "win32/gdi.h"
 #include "win32/kernel.h"
 #include "win32/user.h"

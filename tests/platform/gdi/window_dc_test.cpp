@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "gdi/gdi_access.h"
 #include "gdi/window_surface.h"
 #include "gdi_test_support.h"
 #include "win32/gdi.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "gdi/window_dc_provider.h"
+#include "core/window_dc_provider.h"
 #include "gdi_test_support.h"
-#include "win32/test_hooks.h"
+#include "platform/testing/test_hooks.h"
 #include "win32/win32.h"
 
 namespace {

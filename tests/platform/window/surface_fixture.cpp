@@ -1,7 +1,7 @@
 #include "tests/platform/window/surface_fixture.h"
 
-#include "gdi/gdi_access.h"
-#include "gdi/window_dc_provider.h"
+#include "core/window_dc_provider.h"
+#include "platform/testing/test_hooks.h"
 
 namespace window_test {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "win32/test_hooks.h"
+#include "platform/testing/test_hooks.h"
 #include "win32/win32.h"
 
 namespace window_test {

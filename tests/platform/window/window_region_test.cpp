@@ -1,6 +1,6 @@
 // Window regions: what lies outside is neither shown, nor drawn, nor part
 // of the window when the pointer or WindowFromPoint looks for one.
-#include "gdi/gdi_access.h"
+#include "platform/testing/test_hooks.h"
 #include "tests/platform/window/surface_fixture.h"
 
 namespace window_test {

@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/test_hooks.h"
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
 #include "ui/core/UIEvent.h"
 #include "ui/core/UINotify.h"
+#include "platform/testing/test_hooks.h"
 #include "ui/control/WindowManager.h"
-#include "win32/test_hooks.h"
 #include "win32/win32.h"
 
 namespace SkinUI::manager_test {

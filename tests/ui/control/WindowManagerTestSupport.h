@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/testing/test_hooks.h"
 #include "ui/control/WindowManager.h"
 #include "ui/control/testing/WindowManagerTesting.h"
 #include "win32/kernel.h"
-#include "win32/test_hooks.h"
 #include "win32/user.h"
 
 namespace SkinUI {

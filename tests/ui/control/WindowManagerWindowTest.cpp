@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/testing/test_hooks.h"
 #include "tests/ui/control/WindowManagerTestSupport.h"
 #include "ui/control/Control.h"
 #include "ui/control/WindowManager.h"
 #include "ui/core/MessageFilter.h"
 #include "ui/core/MessageLoop.h"
-#include "win32/test_hooks.h"
 
 namespace SkinUI {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "win32/kernel.h"
-#include "win32/test_hooks.h"
+#include "platform/testing/test_hooks.h"
 #include "win32/user.h"
 
 namespace SkinUI {

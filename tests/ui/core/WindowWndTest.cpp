@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "platform/testing/test_hooks.h"
 #include "ui/core/ProcessSettings.h"
-#include "win32/test_hooks.h"
 
 namespace SkinUI {
 namespace {

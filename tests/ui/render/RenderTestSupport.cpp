@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "gdi/gdi_access.h"
+#include "platform/testing/test_hooks.h"
 #include "ui/render/SoftwareBlend.h"
 #include "ui/render/testing/BlendFunctionsTesting.h"
 

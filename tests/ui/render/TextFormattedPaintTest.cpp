@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/testing/test_hooks.h"
 #include "tests/ui/render/TextTestSupport.h"
 #include "ui/render/SkinRenderer.h"
 #include "win32/kernel.h"
-#include "win32/test_hooks.h"
 #include "win32/user.h"
 
 namespace text_test {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "display/gtk/create_gtk_display.h"
 #include "display/gtk/cursor_cache.h"
 #include "display/gtk/event_queue.h"
 

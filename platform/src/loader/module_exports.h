@@ -1,6 +1,7 @@
 // The platform's own libraries ("msimg32.dll", "User32.dll") as programs
-// see them: found by name, loaded and freed with a count, and looked into
-// with GetProcAddress for the functions they export.
+// see them: found by name (GetModuleHandleW), loaded and freed with a count,
+// and looked into with GetProcAddress for the functions they export. The
+// loader sits above every area whose functions it exports.
 #pragma once
 
 #include "win32/types.h"

@@ -1,7 +1,8 @@
-// Test-only controls of the window system and the headless display. Nothing
-// in the program calls these.
+// Test-only controls of the window system and the headless display, in the
+// library platform_testing that only tests and benchmarks link.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,12 +17,17 @@ void BindUiThreadForTest();
 
 // Makes the calling thread the UI thread, destroys every window without
 // sending it a message, and forgets classes, timers, hooks, queued messages,
-// input, focus and capture.
+// input, focus and capture. The classes the platform provides are there
+// again, as at the program's start.
 void ResetWindowSystemForTest();
 
 // ResetWindowSystemForTest, then a fresh headless display: one 1920x1080
 // monitor with a 1920x1040 work area (a task bar at the bottom), clock at 0.
 void InstallHeadlessDisplayForTest();
+
+// GDI objects alive now, stock objects aside; tests compare it before and
+// after to find leaked handles.
+std::size_t LiveGdiObjectCountForTest();
 
 // The headless clock (the time GetTickCount and message times read).
 void AdvanceClockForTest(std::uint64_t ms);

@@ -1,9 +1,10 @@
-#include "kernel/module_exports.h"
+#include "loader/module_exports.h"
 
 #include <atomic>
 #include <cstring>
 #include <string>
 
+#include "kernel/module.h"
 #include "win32/gdi.h"
 #include "win32/kernel.h"
 #include "win32/user.h"
@@ -80,6 +81,13 @@ HMODULE FindLoadedPlatformModule(LPCWSTR name) {
 }
 
 }  // namespace plat
+
+HMODULE GetModuleHandleW(LPCWSTR module_name) {
+  if (module_name == nullptr) return plat::ProgramInstance();
+  if (HMODULE module = plat::FindLoadedPlatformModule(module_name)) return module;
+  SetLastError(ERROR_MOD_NOT_FOUND);
+  return nullptr;
+}
 
 HMODULE LoadLibraryW(LPCWSTR name) {
   PlatformModule* module = ModuleNamed(name);

@@ -1,7 +1,8 @@
 #include <mutex>
 
+#include "comctl/common_control_classes.h"
 #include "core/core_state.h"
-#include "win32/test_hooks.h"
+#include "platform/testing/test_hooks.h"
 
 namespace plat {
 
@@ -41,6 +42,8 @@ void ResetWindowSystemForTest() {
   core.cursor = nullptr;
   core.default_placements = 0;
   core.in_move_size_loop = false;
+  // What the process entry provides before wWinMain.
+  RegisterCommonControlClasses();
 }
 
 }  // namespace plat

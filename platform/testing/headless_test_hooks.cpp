@@ -3,7 +3,7 @@
 #include "display/headless/headless_display.h"
 #include "display/headless/headless_screen.h"
 #include "display/headless/headless_window.h"
-#include "win32/test_hooks.h"
+#include "platform/testing/test_hooks.h"
 
 namespace plat {
 

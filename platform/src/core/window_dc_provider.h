@@ -1,5 +1,6 @@
-// The GDI's side of the window system's device-context seam
-// (core/window_dc.h): window contexts over the core's window surfaces.
+// The window contexts the core hands out by default (core/window_dc.h): GDI
+// window contexts over the core's window surfaces. It lives with the core,
+// which uses the GDI; the GDI knows nothing of windows.
 #pragma once
 
 namespace plat {

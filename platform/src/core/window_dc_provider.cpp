@@ -1,4 +1,4 @@
-#include "gdi/window_dc_provider.h"
+#include "core/window_dc_provider.h"
 
 #include <cstdint>
 #include <map>

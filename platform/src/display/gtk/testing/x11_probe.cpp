@@ -1,4 +1,4 @@
-#include "tests/display/x11_probe.h"
+#include "display/gtk/testing/x11_probe.h"
 
 #include <chrono>
 #include <thread>
