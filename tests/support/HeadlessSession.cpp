@@ -4,9 +4,10 @@
 
 namespace test_support {
 
+// A fatal failure here keeps a fixture's test from running at all.
 HeadlessSession::HeadlessSession() {
   plat::InstallHeadlessDisplayForTest();
-  EXPECT_TRUE(RegisterWindowClass(kPlainWindowClass, DefWindowProcW)) << "no plain window class";
+  ASSERT_TRUE(RegisterWindowClass(kPlainWindowClass, DefWindowProcW)) << "no plain window class";
 }
 
 HeadlessSession::~HeadlessSession() { plat::ResetWindowSystemForTest(); }

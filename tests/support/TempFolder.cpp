@@ -21,10 +21,10 @@ TempFolder::~TempFolder() {
 std::u16string TempFolder::WidePath() const { return Utf16(path_.string() + "/"); }
 
 std::filesystem::path TempFolder::Write(const std::string& relative, const Bytes& bytes) const {
-  return Write(relative, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  return WriteText(relative, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-std::filesystem::path TempFolder::Write(const std::string& relative, std::string_view text) const {
+std::filesystem::path TempFolder::WriteText(const std::string& relative, std::string_view text) const {
   const std::filesystem::path file = path_ / relative;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));

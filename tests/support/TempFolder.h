@@ -25,7 +25,7 @@ class TempFolder {
   // Writes the file ("title/bk.png"), making its folders, and returns its
   // path; an existing file is replaced.
   std::filesystem::path Write(const std::string& relative, const Bytes& bytes) const;
-  std::filesystem::path Write(const std::string& relative, std::string_view text) const;
+  std::filesystem::path WriteText(const std::string& relative, std::string_view text) const;
 
  private:
   std::filesystem::path path_;

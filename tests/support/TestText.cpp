@@ -44,6 +44,8 @@ std::string Utf8(std::u16string_view text) {
   return out;
 }
 
+std::string Utf8(const char16_t* text) { return text == nullptr ? std::string() : Utf8(std::u16string_view(text)); }
+
 std::u16string Utf16(std::string_view text) {
   const int size = static_cast<int>(text.size());
   const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
