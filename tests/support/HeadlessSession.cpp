@@ -4,10 +4,19 @@
 
 namespace test_support {
 
-// A fatal failure here keeps a fixture's test from running at all.
+namespace {
+
+// A fatal failure while a fixture is made keeps its test from running.
+void RegisterPlainWindowClass() {
+  ASSERT_TRUE(HeadlessSession::RegisterWindowClass(HeadlessSession::kPlainWindowClass, DefWindowProcW))
+      << "no plain window class";
+}
+
+}  // namespace
+
 HeadlessSession::HeadlessSession() {
   plat::InstallHeadlessDisplayForTest();
-  ASSERT_TRUE(RegisterWindowClass(kPlainWindowClass, DefWindowProcW)) << "no plain window class";
+  RegisterPlainWindowClass();
 }
 
 HeadlessSession::~HeadlessSession() { plat::ResetWindowSystemForTest(); }
@@ -17,13 +26,14 @@ HWND HeadlessSession::CreatePlainWindow(const RECT& rect, DWORD style, HWND pare
                          rect.bottom - rect.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
-bool HeadlessSession::RegisterWindowClass(const WCHAR* name, WNDPROC procedure, UINT style) {
+bool HeadlessSession::RegisterWindowClass(const WCHAR* name, WNDPROC procedure, UINT style, HBRUSH background) {
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
   window_class.style = style;
   window_class.lpfnWndProc = procedure;
   window_class.hInstance = GetModuleHandleW(nullptr);
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hbrBackground = background;
   window_class.lpszClassName = name;
   return RegisterClassExW(&window_class) != 0;
 }

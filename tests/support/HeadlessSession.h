@@ -24,9 +24,9 @@ class HeadlessSession {
   // Screen coordinates, or the parent's client coordinates for a child.
   static HWND CreatePlainWindow(const RECT& rect = RECT{100, 50, 400, 250}, DWORD style = WS_POPUP,
                                 HWND parent = nullptr, DWORD ex_style = 0);
-  // A class of the test's own, gone with the session; false when the
-  // platform refuses it.
-  static bool RegisterWindowClass(const WCHAR* name, WNDPROC procedure, UINT style = 0);
+  // A class of the test's own (the arrow cursor, `background` erasing),
+  // gone with the session; false when the platform refuses it.
+  static bool RegisterWindowClass(const WCHAR* name, WNDPROC procedure, UINT style = 0, HBRUSH background = nullptr);
 };
 
 // Each test in a session of its own.

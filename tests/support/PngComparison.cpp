@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -22,20 +21,6 @@ constexpr std::uint32_t kDifferent = 0xFFFF00FFu;
 bool WritingExpected() {
   const char* value = std::getenv(kWriteExpected);
   return value != nullptr && *value != '\0' && std::string_view(value) != "0";
-}
-
-std::optional<PixelImage> ReadPng(const std::filesystem::path& path) {
-  PixelImage image;
-  unsigned char* rgba = gatrel_test_read_png(path.c_str(), &image.width, &image.height);
-  if (rgba == nullptr) return std::nullopt;
-  const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-  image.pixels.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    const unsigned char* p = rgba + 4 * i;
-    image.pixels.push_back(std::uint32_t{p[3]} << 24 | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2]);
-  }
-  gatrel_test_free_png(rgba);
-  return image;
 }
 
 bool WritePng(const std::filesystem::path& path, const PixelImage& image) {
@@ -82,6 +67,20 @@ std::string Hex(std::uint32_t pixel) {
 }
 
 }  // namespace
+
+std::optional<PixelImage> ReadPng(const std::filesystem::path& path) {
+  PixelImage image;
+  unsigned char* rgba = gatrel_test_read_png(path.c_str(), &image.width, &image.height);
+  if (rgba == nullptr) return std::nullopt;
+  const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  image.pixels.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const unsigned char* p = rgba + 4 * i;
+    image.pixels.push_back(std::uint32_t{p[3]} << 24 | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2]);
+  }
+  gatrel_test_free_png(rgba);
+  return image;
+}
 
 std::filesystem::path TestArtefactFolder() {
   const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "tests/support/PixelImage.h"
@@ -34,6 +35,9 @@ enum class Alpha {
 // a channel.
 ::testing::AssertionResult MatchesPng(const PixelImage& actual, const std::string& expected_png, int tolerance = 0,
                                       Alpha alpha = Alpha::kCompared);
+
+// A PNG file's pixels; nothing when it is missing or not a PNG.
+std::optional<PixelImage> ReadPng(const std::filesystem::path& path);
 
 // Where the running test's artefacts go (made when something is written).
 std::filesystem::path TestArtefactFolder();

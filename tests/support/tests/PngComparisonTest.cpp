@@ -10,7 +10,6 @@
 #include <string>
 
 #include "tests/support/ImageFiles.h"
-#include "tests/support/StbPngRead.h"
 #include "tests/support/TempFolder.h"
 
 namespace test_support {
@@ -18,18 +17,6 @@ namespace {
 
 // A 3 x 2 picture: every pixel different, one translucent.
 PixelImage Picture() { return {3, 2, {0xFF102030, 0xFF405060, 0x80708090, 0xFFA0B0C0, 0xFFD0E0F0, 0xFF000000}}; }
-
-std::optional<PixelImage> Read(const std::filesystem::path& path) {
-  PixelImage image;
-  unsigned char* rgba = gatrel_test_read_png(path.c_str(), &image.width, &image.height);
-  if (rgba == nullptr) return std::nullopt;
-  for (int i = 0; i < image.width * image.height; ++i) {
-    const unsigned char* p = rgba + 4 * i;
-    image.pixels.push_back(std::uint32_t{p[3]} << 24 | std::uint32_t{p[0]} << 16 | std::uint32_t{p[1]} << 8 | p[2]);
-  }
-  gatrel_test_free_png(rgba);
-  return image;
-}
 
 // GATREL_WRITE_EXPECTED_PNG set while alive (and cleared before and after).
 class WritingExpected {
@@ -85,10 +72,10 @@ TEST_F(PngComparisonTest, AMismatchSaysWhereAndLeavesTheActualPixelsAndTheDiffer
   EXPECT_NE(message.find(TestArtefactFolder().string()), std::string::npos) << message;
   EXPECT_NE(message.find("GATREL_WRITE_EXPECTED_PNG=1"), std::string::npos) << message;
 
-  const std::optional<PixelImage> saved = Read(TestArtefactFolder() / "expected.actual.png");
+  const std::optional<PixelImage> saved = ReadPng(TestArtefactFolder() / "expected.actual.png");
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->pixels, actual.pixels);
-  const std::optional<PixelImage> difference = Read(TestArtefactFolder() / "expected.difference.png");
+  const std::optional<PixelImage> difference = ReadPng(TestArtefactFolder() / "expected.difference.png");
   ASSERT_TRUE(difference.has_value());
   ASSERT_EQ(difference->pixels.size(), actual.pixels.size());
   for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
@@ -120,7 +107,7 @@ TEST_F(PngComparisonTest, IgnoredAlphaIsNeitherComparedNorWritten) {
   EXPECT_TRUE(MatchesPng(actual, expected, 0, Alpha::kIgnored));
   actual.pixels[1] = 0x00000000u;
   EXPECT_FALSE(MatchesPng(actual, expected, 0, Alpha::kIgnored));
-  const std::optional<PixelImage> saved = Read(TestArtefactFolder() / "expected.actual.png");
+  const std::optional<PixelImage> saved = ReadPng(TestArtefactFolder() / "expected.actual.png");
   ASSERT_TRUE(saved.has_value());
   EXPECT_EQ(saved->pixels[0], 0xFF102030u);
 }
@@ -135,7 +122,7 @@ TEST_F(PngComparisonTest, AMissingExpectedFileFailsUntilItIsWrittenOnRequest) {
     WritingExpected writing;
     EXPECT_TRUE(MatchesPng(Picture(), expected.string()));
   }
-  const std::optional<PixelImage> written = Read(expected);
+  const std::optional<PixelImage> written = ReadPng(expected);
   ASSERT_TRUE(written.has_value());
   EXPECT_EQ(written->pixels, Picture().pixels);
   EXPECT_TRUE(MatchesPng(Picture(), expected.string()));
