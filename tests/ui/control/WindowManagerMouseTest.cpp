@@ -18,11 +18,7 @@ class ManagerMouseTest : public ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    CreateManagedWindow();
-    auto root = std::make_unique<ProbeRoot>();
-    a_ = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
-    b_ = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
-    Attach(std::move(root));
+    CreateWindowWithTwoProbes();
     PumpManaged();  // the first paint lays the tree out
     const RECT placed{10, 10, 60, 40};
     ASSERT_TRUE(EqualRect(&a_->GetPosition(), &placed));
@@ -37,8 +33,6 @@ class ManagerMouseTest : public ManagerTest {
     return query.dwHoverTime;
   }
 
-  ProbeControl* a_ = nullptr;
-  ProbeControl* b_ = nullptr;
 };
 
 TEST_F(ManagerMouseTest, MovingBetweenControlsSendsLeaveThenEnterThenMove) {

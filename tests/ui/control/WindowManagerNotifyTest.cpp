@@ -12,11 +12,7 @@ class ManagerNotifyTest : public ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    CreateManagedWindow();
-    auto root = std::make_unique<ProbeRoot>();
-    a_ = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
-    b_ = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
-    root_ = Attach(std::move(root));
+    root_ = CreateWindowWithTwoProbes();
     manager().AddListener(&recorder_);
     PumpManaged();
     recorder_.seen.clear();
@@ -28,8 +24,6 @@ class ManagerNotifyTest : public ManagerTest {
   }
 
   ProbeRoot* root_ = nullptr;
-  ProbeControl* a_ = nullptr;
-  ProbeControl* b_ = nullptr;
   NotifyRecorder recorder_;
 };
 

@@ -58,9 +58,16 @@ class ManagerPaintTest : public ManagerTest {
     PumpManaged();
   }
 
+  // A yellow overlay painter over (30, 20)-(90, 30) and the repaint
+  // outline, both on; remove the overlay before it goes.
+  void AddOverlayAndOutline(ProbeControl& overlay) {
+    overlay.SetPosition(RECT{30, 20, 90, 30});
+    overlay.SetOverlayFill(RGB(255, 255, 0));
+    ASSERT_TRUE(manager().AddOverlayPainter(&overlay));
+    manager().SetShowDirty(true);
+  }
+
   RecordingRoot* root_ = nullptr;
-  ProbeControl* a_ = nullptr;
-  ProbeControl* b_ = nullptr;
 };
 
 TEST_F(ManagerPaintTest, OrdinaryPathPresentsTheWholeTree) {
@@ -77,10 +84,7 @@ TEST_F(ManagerPaintTest, OrdinaryPathPresentsTheWholeTree) {
 TEST_F(ManagerPaintTest, OverlayPaintersAndTheRepaintOutlineComeAfterTheTree) {
   BuildTree(false);
   ProbeControl overlay(nullptr, "overlay", RECT{0, 0, 0, 0});
-  overlay.SetPosition(RECT{30, 20, 90, 30});
-  overlay.SetOverlayFill(RGB(255, 255, 0));
-  ASSERT_TRUE(manager().AddOverlayPainter(&overlay));
-  manager().SetShowDirty(true);
+  ASSERT_NO_FATAL_FAILURE(AddOverlayAndOutline(overlay));
   InvalidateRect(window(), nullptr, FALSE);
   PumpManaged();
   EXPECT_EQ(Rgb(PresentedPixel(window(), 40, 25)), 0xFFFF00u);
@@ -98,10 +102,7 @@ TEST_F(ManagerPaintTest, OverlayPaintersAndTheRepaintOutlineComeAfterTheTree) {
 TEST_F(ManagerPaintTest, OverlaysAndTheOutlineFollowEachPaintedRectangle) {
   BuildTree(false);
   ProbeControl overlay(nullptr, "overlay", RECT{0, 0, 0, 0});
-  overlay.SetPosition(RECT{30, 20, 90, 30});
-  overlay.SetOverlayFill(RGB(255, 255, 0));
-  ASSERT_TRUE(manager().AddOverlayPainter(&overlay));
-  manager().SetShowDirty(true);
+  ASSERT_NO_FATAL_FAILURE(AddOverlayAndOutline(overlay));
   const RECT across_a_and_b{40, 15, 80, 35};
   const RECT in_root{200, 150, 220, 160};
   InvalidateRect(window(), &across_a_and_b, FALSE);

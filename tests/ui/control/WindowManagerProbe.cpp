@@ -95,4 +95,12 @@ ProbeControl* ManagerTest::AddProbe(CContainerUI* parent, const std::string& who
   return probe;
 }
 
+ProbeRoot* ManagerTest::CreateWindowWithTwoProbes() {
+  CreateManagedWindow();
+  auto root = std::make_unique<ProbeRoot>();
+  a_ = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
+  b_ = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
+  return Attach(std::move(root));
+}
+
 }  // namespace SkinUI::manager_test

@@ -146,8 +146,14 @@ class ManagerTest : public test_support::ManagedWindowTest {
  protected:
   // A probe added to `parent`, owned by it.
   ProbeControl* AddProbe(CContainerUI* parent, const std::string& who, const RECT& place);
+  // A shown managed window whose root holds probe a_ at client (10, 10)-
+  // (60, 40) and b_ at (70, 10)-(120, 40); the root, attached but not yet
+  // laid out.
+  ProbeRoot* CreateWindowWithTwoProbes();
 
   std::vector<Seen> events_;
+  ProbeControl* a_ = nullptr;
+  ProbeControl* b_ = nullptr;
 };
 
 }  // namespace SkinUI::manager_test

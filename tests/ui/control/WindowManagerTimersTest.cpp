@@ -14,11 +14,7 @@ class ManagerTimersTest : public ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    CreateManagedWindow();
-    auto root = std::make_unique<ProbeRoot>();
-    a_ = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
-    b_ = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
-    Attach(std::move(root));
+    CreateWindowWithTwoProbes();
     PumpManaged();
     events_.clear();
   }
@@ -32,8 +28,6 @@ class ManagerTimersTest : public ManagerTest {
     return numbers;
   }
 
-  ProbeControl* a_ = nullptr;
-  ProbeControl* b_ = nullptr;
 };
 
 TEST_F(ManagerTimersTest, TimerArrivesAsAnEventWithTheControlsOwnNumber) {
