@@ -4,17 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/support/ratio_reporter.h"
-#include "win32/kernel.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // As the first window manager does, so that drawing finds AlphaBlend.
-  HMODULE image_library = LoadLibraryW(u"msimg32.dll");
   bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();
   benchmark::Shutdown();
-  if (image_library != nullptr) FreeLibrary(image_library);
   return 0;
 }

@@ -188,8 +188,9 @@ TEST_F(GtkWindowSurfaces, AnOrdinaryWindowShowsWhatItAndItsChildPainted) {
   ASSERT_TRUE(WaitForPixel(110, 110, kScreenRed));
   EXPECT_EQ(probe_.PixelAt(100, 100), kScreenRed);
   EXPECT_EQ(probe_.PixelAt(299, 249), kScreenGreen);
-  EXPECT_EQ(probe_.PixelAt(170, 160), kScreenBlue) << "the child, on the red half";
-  EXPECT_EQ(probe_.PixelAt(230, 190), kScreenBlue) << "the child, on the green half";
+  // The child presents on its own; a loaded X server may show it a little later.
+  EXPECT_TRUE(WaitForPixel(170, 160, kScreenBlue)) << "the child, on the red half";
+  EXPECT_TRUE(WaitForPixel(230, 190, kScreenBlue)) << "the child, on the green half";
   EXPECT_EQ(probe_.PixelAt(99, 99), kScreenBlack);
   EXPECT_EQ(probe_.PixelAt(300, 250), kScreenBlack);
 

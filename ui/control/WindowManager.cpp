@@ -13,13 +13,11 @@ namespace SkinUI {
 namespace {
 
 // Once per process, for the first manager: the pen that outlines repainted
-// areas, and the image blending library, which drawing then finds loaded.
-// The library stays loaded for the rest of the run.
+// areas.
 void PrepareProcessForFirstManager() {
   if (CWindowManagerUI::RepaintOutlinePen() == nullptr) {
     CWindowManagerUI::SetRepaintOutlinePen(CreatePen(PS_SOLID, 1, RGB(220, 0, 0)));
   }
-  [[maybe_unused]] static const HMODULE image_library = LoadLibraryW(u"msimg32.dll");
 }
 
 }  // namespace

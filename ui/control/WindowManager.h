@@ -55,7 +55,7 @@ class CWindowManagerUI : public IRenderResources {
 
   // ---- Construction ----------------------------------------------------------
   // Makes the default font; the first manager of the process also makes the
-  // repaint outline pen and loads "msimg32.dll" for the blending functions.
+  // repaint outline pen.
   CWindowManagerUI();
   // Frees, in this order: the off-screen image, controls waiting for
   // deletion, queued notifications, the name map, the control tree, fonts,

@@ -13,15 +13,16 @@ std::atomic<const BlendFunctions*> g_test_functions{nullptr};
 
 const BlendFunctions& InUse() {
   if (const BlendFunctions* test = g_test_functions.load(std::memory_order_acquire)) return *test;
-  static const BlendFunctions found = LookUpBlendFunctions();
+  // Once per process, thread-safe as any static. The library stays loaded:
+  // drawing may go on until the process ends.
+  static const BlendFunctions found = LookUpBlendFunctions(LoadLibraryW(u"msimg32.dll"));
   return found;
 }
 
 }  // namespace
 
-BlendFunctions LookUpBlendFunctions() {
+BlendFunctions LookUpBlendFunctions(HMODULE library) {
   BlendFunctions functions;
-  HMODULE library = GetModuleHandleW(u"msimg32.dll");
   if (library == nullptr) return functions;
   functions.alpha_blend = reinterpret_cast<AlphaBlendFunction>(GetProcAddress(library, "AlphaBlend"));
   functions.gradient_fill = reinterpret_cast<GradientFillFunction>(GetProcAddress(library, "GradientFill"));

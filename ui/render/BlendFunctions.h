@@ -1,7 +1,8 @@
-// The platform's blending functions as drawing finds them: looked up once
-// per process in the already loaded "msimg32.dll" (the first window manager
-// loads it), never by loading it here. Missing ones are replaced by the
-// software versions.
+// The platform's blending functions as drawing finds them: the first drawing
+// of the process (on whichever thread) loads "msimg32.dll" itself, keeps it
+// loaded and looks both functions up there, so no order of construction
+// changes what drawing uses. A missing library or function is replaced by
+// the software version.
 #pragma once
 
 #include "win32/gdi.h"
@@ -18,11 +19,12 @@ struct BlendFunctions {
   GradientFillFunction gradient_fill = nullptr;
 };
 
-// Looks both up now, in "msimg32.dll" when it is loaded.
-BlendFunctions LookUpBlendFunctions();
+// Looks both up in `library`; what it does not export is missing, and a
+// null library exports nothing.
+BlendFunctions LookUpBlendFunctions(HMODULE library);
 
 // What drawing calls: the platform's AlphaBlend, or SoftwareAlphaBlend when
-// the look-up at first use found none. Never null.
+// it is missing. Never null.
 AlphaBlendFunction AlphaBlendForDrawing();
 // The platform's GradientFill; null when it is missing and the gradient is
 // drawn in bands.

@@ -25,8 +25,8 @@ class CSkinRenderer {
 
   // ---- Image and colour drawing --------------------------------------------
   // Blending goes through the platform's AlphaBlend and GradientFill, looked
-  // up once per process in the already loaded "msimg32.dll"; when they are
-  // missing, software replacements draw instead.
+  // up once per process in "msimg32.dll", which drawing loads itself; when
+  // they are missing, software replacements draw instead.
 
   // Draws `source` of `bitmap` (premultiplied 32 bits) into `dest` as a
   // nine-part image. `corners` holds the widths of the left, top, right and

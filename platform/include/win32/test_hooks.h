@@ -10,9 +10,13 @@
 
 namespace plat {
 
-// Destroys every window without sending it a message, and forgets classes,
-// timers, hooks, queued messages, input, focus and capture. The next thread
-// that uses a window function becomes the UI thread.
+// Makes the calling thread the UI thread, as the program's entry does for
+// its main thread. Every test program's main does this.
+void BindUiThreadForTest();
+
+// Makes the calling thread the UI thread, destroys every window without
+// sending it a message, and forgets classes, timers, hooks, queued messages,
+// input, focus and capture.
 void ResetWindowSystemForTest();
 
 // ResetWindowSystemForTest, then a fresh headless display: one 1920x1080

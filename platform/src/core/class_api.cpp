@@ -6,10 +6,7 @@
 using plat::Core;
 
 ATOM RegisterClassExW(const WNDCLASSEXW* wcx) {
-  if (!plat::OnUiThread()) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return 0;
-  }
+  if (!plat::UiThreadOrAccessDenied()) return 0;
   if (!wcx || wcx->cbSize != sizeof(WNDCLASSEXW)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
@@ -21,7 +18,8 @@ ATOM RegisterClassExW(const WNDCLASSEXW* wcx) {
 }
 
 BOOL GetClassInfoExW(HINSTANCE, LPCWSTR class_name, LPWNDCLASSEXW wcx) {
-  if (!wcx || !plat::OnUiThread()) {
+  if (!plat::UiThreadOrAccessDenied()) return FALSE;
+  if (!wcx) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }

@@ -1,6 +1,5 @@
 #include "core/core_state.h"
 
-#include "core/thread_identity.h"
 #include "core/window_ops.h"
 #include "win32/kernel.h"
 
@@ -11,14 +10,6 @@ CoreState& Core() {
   // end with windows alive.
   static CoreState* state = new CoreState;
   return *state;
-}
-
-bool OnUiThread() {
-  CoreState& core = Core();
-  const DWORD self = CurrentThreadId();
-  std::lock_guard<std::mutex> lock(core.mutex);
-  if (core.ui_thread == 0) core.ui_thread = self;
-  return core.ui_thread == self;
 }
 
 Window* UiWindow(HWND hwnd) {
@@ -62,7 +53,7 @@ Window* Desktop() {
     desktop->normal_rect = screen;
     {
       std::lock_guard<std::mutex> lock(core.mutex);
-      desktop->thread_id = core.ui_thread;
+      desktop->thread_id = UiThreadId();
       desktop->handle = core.handles.Add(desktop);
     }
     core.desktop = desktop;
@@ -70,6 +61,6 @@ Window* Desktop() {
   return core.desktop.get();
 }
 
-std::uint64_t NowMs() { return CurrentDisplay().NowMs(); }
+std::uint64_t NowMs() { return DisplayClockMs(); }
 
 }  // namespace plat

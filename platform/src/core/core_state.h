@@ -1,6 +1,6 @@
 // The state of the window system, and the checks every API function starts
 // with. One mutex guards what other threads touch (the handle table, the
-// posted and cross-thread queues, the UI thread's id); the UI thread owns
+// posted and cross-thread queues, the cursor position); the UI thread owns
 // everything else.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "core/hook_chain.h"
 #include "core/input_state.h"
 #include "core/message_queue.h"
+#include "core/thread_identity.h"
 #include "core/timer_table.h"
 #include "core/window.h"
 #include "core/window_class.h"
@@ -24,8 +25,7 @@ struct CoreState {
   std::mutex mutex;
   HandleTable handles;
   MessageQueue queue;
-  DWORD ui_thread = 0;
-  POINT cursor_for_posts{0, 0};  // the pt of posted messages
+  POINT cursor_for_posts{0, 0};  // the pt of posted messages, and GetCursorPos
 
   // UI thread only.
   ClassRegistry classes;
@@ -44,8 +44,6 @@ struct CoreState {
 
 CoreState& Core();
 
-// True on the UI thread; the first thread that asks becomes the UI thread.
-bool OnUiThread();
 // A live window for a call on the UI thread; otherwise null with the last
 // error set (ERROR_INVALID_WINDOW_HANDLE or ERROR_WINDOW_OF_OTHER_THREAD).
 Window* UiWindow(HWND hwnd);

@@ -57,10 +57,7 @@ using plat::Window;
 
 HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR window_name, DWORD style, int x, int y,
                      int width, int height, HWND parent_hwnd, HMENU menu, HINSTANCE instance, LPVOID param) {
-  if (!plat::OnUiThread()) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return nullptr;
-  }
+  if (!plat::UiThreadOrAccessDenied()) return nullptr;
   CoreState& core = Core();
   const std::shared_ptr<plat::WindowClass> window_class = core.classes.Find(class_name);
   if (!window_class) {

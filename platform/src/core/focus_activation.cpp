@@ -149,7 +149,7 @@ using plat::Core;
 
 HWND SetFocus(HWND hwnd) {
   if (!hwnd) {
-    if (!plat::OnUiThread()) return nullptr;
+    if (!plat::UiThreadOrAccessDenied()) return nullptr;
     return plat::SetFocusTo(nullptr);
   }
   plat::Window* window = plat::UiWindow(hwnd);
@@ -160,7 +160,7 @@ HWND SetFocus(HWND hwnd) {
 HWND GetFocus() { return plat::OnUiThread() ? Core().focus : nullptr; }
 
 HWND SetActiveWindow(HWND hwnd) {
-  if (!plat::OnUiThread()) return nullptr;
+  if (!plat::UiThreadOrAccessDenied()) return nullptr;
   const HWND previous = Core().active;
   if (!hwnd) {
     plat::ActivateWindow(nullptr, WA_INACTIVE, false);
@@ -186,7 +186,7 @@ BOOL SetForegroundWindow(HWND hwnd) {
   return TRUE;
 }
 
-HWND GetForegroundWindow() { return plat::OnUiThread() ? Core().active : nullptr; }
+HWND GetForegroundWindow() { return plat::UiThreadOrAccessDenied() ? Core().active : nullptr; }
 
 HWND SetCapture(HWND hwnd) {
   plat::Window* window = plat::UiWindow(hwnd);
@@ -197,7 +197,7 @@ HWND SetCapture(HWND hwnd) {
 }
 
 BOOL ReleaseCapture() {
-  if (!plat::OnUiThread()) return FALSE;
+  if (!plat::UiThreadOrAccessDenied()) return FALSE;
   plat::ReleaseCaptureFrom(nullptr);
   return TRUE;
 }

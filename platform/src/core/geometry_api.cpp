@@ -105,12 +105,31 @@ int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count) {
 }
 
 HWND WindowFromPoint(POINT point) {
-  if (!plat::OnUiThread()) return nullptr;
+  if (!plat::UiThreadOrAccessDenied()) return nullptr;
   plat::Window* window = plat::WindowAtPoint(point, true);
   return window ? window->handle : nullptr;
 }
 
-int GetSystemMetrics(int index) {
+namespace {
+
+// The metrics that come from the screen: only the UI thread may ask the
+// display for them.
+bool IsScreenMetric(int index) {
+  switch (index) {
+    case SM_CXSCREEN:
+    case SM_CYSCREEN:
+    case SM_CXVIRTUALSCREEN:
+    case SM_CYVIRTUALSCREEN:
+    case SM_CXMAXTRACK:
+    case SM_CYMAXTRACK:
+    case SM_CXMAXIMIZED:
+    case SM_CYMAXIMIZED:
+    case SM_CMONITORS: return true;
+    default: return false;
+  }
+}
+
+int ScreenMetric(int index) {
   const plat::MonitorDesc primary = plat::PrimaryMonitor();
   const int screen_w = primary.bounds.Width();
   const int screen_h = primary.bounds.Height();
@@ -119,7 +138,19 @@ int GetSystemMetrics(int index) {
     case SM_CYSCREEN: return screen_h;
     case SM_CXVIRTUALSCREEN: return screen_w;
     case SM_CYVIRTUALSCREEN: return screen_h;
-    case SM_CMONITORS: return static_cast<int>(std::max<std::size_t>(plat::CurrentDisplay().Monitors().size(), 1));
+    case SM_CXMAXTRACK: return screen_w + 12;
+    case SM_CYMAXTRACK: return screen_h + 12;
+    case SM_CXMAXIMIZED: return primary.work_area.Width() + 8;
+    case SM_CYMAXIMIZED: return primary.work_area.Height() + 8;
+    default: return static_cast<int>(std::max<std::size_t>(plat::CurrentDisplay().Monitors().size(), 1));
+  }
+}
+
+}  // namespace
+
+int GetSystemMetrics(int index) {
+  if (IsScreenMetric(index)) return plat::UiThreadOrAccessDenied() ? ScreenMetric(index) : 0;
+  switch (index) {
     case SM_CXVSCROLL:
     case SM_CYHSCROLL: return 17;
     case SM_CYCAPTION: return 23;
@@ -142,10 +173,6 @@ int GetSystemMetrics(int index) {
     case SM_CYMIN: return 27;
     case SM_CXMINTRACK: return 136;
     case SM_CYMINTRACK: return 39;
-    case SM_CXMAXTRACK: return screen_w + 12;
-    case SM_CYMAXTRACK: return screen_h + 12;
-    case SM_CXMAXIMIZED: return primary.work_area.Width() + 8;
-    case SM_CYMAXIMIZED: return primary.work_area.Height() + 8;
     case SM_CXMINIMIZED: return 160;
     case SM_CYMINIMIZED: return 28;
     case SM_CXDOUBLECLK:

@@ -1,6 +1,7 @@
 // SendInput, key state, the cursor position and cursors.
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "core/core_state.h"
 #include "core/window_ops.h"
@@ -115,10 +116,7 @@ UINT SendInput(UINT count, LPINPUT inputs, int size) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  if (!plat::OnUiThread()) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return 0;
-  }
+  if (!plat::UiThreadOrAccessDenied()) return 0;
   UINT injected = 0;
   for (UINT i = 0; i < count; ++i) {
     switch (inputs[i].type) {
@@ -132,13 +130,20 @@ UINT SendInput(UINT count, LPINPUT inputs, int size) {
 }
 
 SHORT GetKeyState(int virtual_key) {
+  // Another thread has had no input: nothing is down for it.
   if (!plat::OnUiThread()) return 0;
   return Core().input.sync_keys.AsShort(static_cast<unsigned>(virtual_key));
 }
 
 BOOL GetCursorPos(LPPOINT point) {
-  if (!point || !plat::OnUiThread()) return FALSE;
-  *point = Core().input.cursor;
+  if (!point) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  // From any thread: the copy the display keeps under the lock.
+  plat::CoreState& core = Core();
+  std::lock_guard<std::mutex> lock(core.mutex);
+  *point = core.cursor_for_posts;
   return TRUE;
 }
 
@@ -157,7 +162,7 @@ HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR name) {
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-  if (!plat::OnUiThread()) return nullptr;
+  if (!plat::UiThreadOrAccessDenied()) return nullptr;
   const HCURSOR previous = Core().cursor;
   Core().cursor = cursor;
   plat::UpdateCursorShape();

@@ -110,10 +110,9 @@ using plat::Core;
 using plat::CoreState;
 
 BOOL GetMessageW(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max) {
-  if (!plat::OnUiThread()) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return -1;
-  }
+  // Another thread has no queue that anything could post to: it would wait
+  // for ever.
+  if (!plat::UiThreadOrAccessDenied()) return -1;
   if (!msg) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return -1;
@@ -128,6 +127,7 @@ BOOL GetMessageW(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max) {
 }
 
 BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max, UINT remove) {
+  // Another thread's own queue is always empty.
   if (!plat::OnUiThread() || !msg) return FALSE;
   if (!plat::ValidFilterWindow(hwnd)) return FALSE;
   plat::CurrentDisplay().PollEvents();
@@ -137,7 +137,7 @@ BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT filter_min, UINT filter_max, UINT r
 }
 
 BOOL TranslateMessage(const MSG* msg) {
-  if (!msg || !plat::OnUiThread()) return FALSE;
+  if (!plat::UiThreadOrAccessDenied() || !msg) return FALSE;
   if (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP) return TRUE;
   if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return FALSE;
   plat::InputState& input = Core().input;
@@ -157,7 +157,7 @@ BOOL TranslateMessage(const MSG* msg) {
 }
 
 LRESULT DispatchMessageW(const MSG* msg) {
-  if (!msg || !plat::OnUiThread()) return 0;
+  if (!plat::UiThreadOrAccessDenied() || !msg) return 0;
   CoreState& core = Core();
   if (msg->message == WM_TIMER && msg->lParam) {
     // Only a live timer's own callback is called, never an arbitrary lParam.

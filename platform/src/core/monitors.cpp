@@ -116,10 +116,13 @@ HMONITOR MonitorFromWindow(HWND hwnd, DWORD flags) {
 }
 
 HMONITOR MonitorFromPoint(POINT point, DWORD flags) {
+  // Monitors come from the display, which only the UI thread may ask.
+  if (!plat::UiThreadOrAccessDenied()) return nullptr;
   return plat::MonitorForScreenRect(RECT{point.x, point.y, point.x + 1, point.y + 1}, flags);
 }
 
 BOOL GetMonitorInfoW(HMONITOR monitor, LPMONITORINFO info) {
+  if (!plat::UiThreadOrAccessDenied()) return FALSE;
   std::size_t index = 0;
   if (!info || (info->cbSize != sizeof(MONITORINFO) && info->cbSize != sizeof(MONITORINFOEXW))) {
     SetLastError(ERROR_INVALID_PARAMETER);

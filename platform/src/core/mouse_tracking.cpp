@@ -80,7 +80,8 @@ void PostDueHover() {
 }  // namespace plat
 
 BOOL TrackMouseEvent(LPTRACKMOUSEEVENT track) {
-  if (!track || track->cbSize != sizeof(TRACKMOUSEEVENT) || !plat::OnUiThread()) {
+  if (!plat::UiThreadOrAccessDenied()) return FALSE;
+  if (!track || track->cbSize != sizeof(TRACKMOUSEEVENT)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }

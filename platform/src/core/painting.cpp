@@ -292,7 +292,7 @@ using plat::Core;
 
 BOOL InvalidateRect(HWND hwnd, const RECT* rect, BOOL erase) {
   if (!hwnd) {
-    if (!plat::OnUiThread()) return FALSE;
+    if (!plat::UiThreadOrAccessDenied()) return FALSE;
     for (plat::Window* top : plat::TopLevelWindows()) {
       top->frame_pending = true;
       plat::Invalidate(top, plat::Region(plat::ClientArea(top)), true, plat::ChildScope::kAll);
@@ -371,7 +371,7 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
 }
 
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
-  if (!paint || !plat::OnUiThread()) return FALSE;
+  if (!plat::UiThreadOrAccessDenied() || !paint) return FALSE;
   (void)hwnd;
   plat::ReleaseWindowDc(paint->hdc);
   return TRUE;
@@ -385,7 +385,7 @@ BOOL UpdateWindow(HWND hwnd) {
 }
 
 BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
-  plat::Window* window = hwnd ? plat::UiWindow(hwnd) : (plat::OnUiThread() ? plat::Desktop() : nullptr);
+  plat::Window* window = hwnd ? plat::UiWindow(hwnd) : (plat::UiThreadOrAccessDenied() ? plat::Desktop() : nullptr);
   if (!window) return FALSE;
   const plat::ChildScope scope = (flags & RDW_ALLCHILDREN)  ? plat::ChildScope::kAll
                                  : (flags & RDW_NOCHILDREN) ? plat::ChildScope::kNone
@@ -426,7 +426,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN region, UINT flags) {
 
 HDC GetDC(HWND hwnd) {
   if (!hwnd) {
-    if (!plat::OnUiThread()) return nullptr;
+    if (!plat::UiThreadOrAccessDenied()) return nullptr;
     return plat::MakeWindowDc(plat::Desktop(), true, nullptr);
   }
   plat::Window* window = plat::UiWindow(hwnd);
@@ -434,8 +434,8 @@ HDC GetDC(HWND hwnd) {
 }
 
 HDC GetWindowDC(HWND hwnd) {
-  plat::Window* window = hwnd ? plat::UiWindow(hwnd) : (plat::OnUiThread() ? plat::Desktop() : nullptr);
+  plat::Window* window = hwnd ? plat::UiWindow(hwnd) : (plat::UiThreadOrAccessDenied() ? plat::Desktop() : nullptr);
   return window ? plat::MakeWindowDc(window, false, nullptr) : nullptr;
 }
 
-int ReleaseDC(HWND, HDC dc) { return plat::OnUiThread() && plat::ReleaseWindowDc(dc) ? 1 : 0; }
+int ReleaseDC(HWND, HDC dc) { return plat::UiThreadOrAccessDenied() && plat::ReleaseWindowDc(dc) ? 1 : 0; }

@@ -46,7 +46,7 @@ void ProcessCrossThreadSends() {
 namespace {
 
 LRESULT BroadcastSend(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!OnUiThread()) return 0;
+  if (!UiThreadOrAccessDenied()) return 0;
   std::vector<HWND> targets;
   for (Window* window : Desktop()->children) targets.push_back(window->handle);
   for (HWND hwnd : targets) {
@@ -84,7 +84,7 @@ LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   send.lparam = lparam;
   core.queue.sends().push_back(&send);
   lock.unlock();
-  plat::CurrentDisplay().Wake();
+  plat::WakeDisplay();
   lock.lock();
   send.finished.wait(lock, [&send] { return send.done; });
   return send.result;
@@ -97,40 +97,33 @@ LRESULT CallWindowProcW(WNDPROC proc, HWND hwnd, UINT message, WPARAM wparam, LP
 
 BOOL PostMessageW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   CoreState& core = Core();
-  const DWORD self = plat::CurrentThreadId();
+  const bool on_ui_thread = plat::OnUiThread();
   if (hwnd == HWND_BROADCAST) {
-    if (!plat::OnUiThread()) {
-      SetLastError(ERROR_ACCESS_DENIED);
-      return FALSE;
-    }
+    if (!plat::UiThreadOrAccessDenied()) return FALSE;
     for (plat::Window* window : plat::Desktop()->children) plat::PostTo(window->handle, message, wparam, lparam);
     return TRUE;
   }
+  // A thread message is for the caller's own queue, and only the UI thread
+  // has one; another thread's post never makes it the UI thread.
+  if (!hwnd && !on_ui_thread) {
+    SetLastError(ERROR_INVALID_THREAD_ID);
+    return FALSE;
+  }
   const DWORD time = static_cast<DWORD>(plat::NowMs());
-  bool from_other_thread = false;
   {
     std::lock_guard<std::mutex> lock(core.mutex);
-    if (hwnd) {
-      if (!core.handles.FindRaw(hwnd)) {
-        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-        return FALSE;
-      }
-    } else {
-      // A thread message for the caller: only the UI thread has a queue.
-      if (core.ui_thread == 0) core.ui_thread = self;
-      if (core.ui_thread != self) {
-        SetLastError(ERROR_INVALID_THREAD_ID);
-        return FALSE;
-      }
+    if (hwnd && !core.handles.FindRaw(hwnd)) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return FALSE;
     }
     core.queue.Post(MSG{hwnd, message, wparam, lparam, time, core.cursor_for_posts});
-    from_other_thread = self != core.ui_thread;
   }
-  if (from_other_thread) plat::CurrentDisplay().Wake();
+  if (!on_ui_thread) plat::WakeDisplay();
   return TRUE;
 }
 
 void PostQuitMessage(int exit_code) {
+  // Another thread would end a loop of its own, which it does not have.
   if (!plat::OnUiThread()) return;
   CoreState& core = Core();
   std::lock_guard<std::mutex> lock(core.mutex);

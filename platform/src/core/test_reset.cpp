@@ -5,7 +5,10 @@
 
 namespace plat {
 
+void BindUiThreadForTest() { BindUiThread(); }
+
 void ResetWindowSystemForTest() {
+  BindUiThread();
   CoreState& core = Core();
   std::vector<std::shared_ptr<Window>> windows;
   {
@@ -23,7 +26,6 @@ void ResetWindowSystemForTest() {
     std::lock_guard<std::mutex> lock(core.mutex);
     core.handles.Clear();
     core.queue.Clear();
-    core.ui_thread = 0;
     core.cursor_for_posts = POINT{0, 0};
   }
   windows.clear();

@@ -9,8 +9,7 @@ using plat::Core;
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse_ms, TIMERPROC proc) {
   if (hwnd) {
     if (!plat::UiWindow(hwnd)) return 0;
-  } else if (!plat::OnUiThread()) {
-    SetLastError(ERROR_ACCESS_DENIED);
+  } else if (!plat::UiThreadOrAccessDenied()) {
     return 0;
   }
   const UINT_PTR result = Core().timers.Set(hwnd, id, elapse_ms, proc, plat::NowMs());
@@ -21,7 +20,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse_ms, TIMERPROC proc) {
 BOOL KillTimer(HWND hwnd, UINT_PTR id) {
   if (hwnd) {
     if (!plat::UiWindow(hwnd)) return FALSE;
-  } else if (!plat::OnUiThread()) {
+  } else if (!plat::UiThreadOrAccessDenied()) {
     return FALSE;
   }
   if (Core().timers.Kill(hwnd, id)) return TRUE;
@@ -30,10 +29,7 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
 }
 
 HHOOK SetWindowsHookExW(int id_hook, HOOKPROC proc, HINSTANCE, DWORD thread_id) {
-  if (!plat::OnUiThread()) {
-    SetLastError(ERROR_ACCESS_DENIED);
-    return nullptr;
-  }
+  if (!plat::UiThreadOrAccessDenied()) return nullptr;
   // Keystrokes reach hooks on the UI thread only, where all input is read.
   if (id_hook != WH_KEYBOARD) {
     SetLastError(ERROR_INVALID_HOOK_FILTER);
@@ -43,7 +39,7 @@ HHOOK SetWindowsHookExW(int id_hook, HOOKPROC proc, HINSTANCE, DWORD thread_id) 
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }
-  if (thread_id != 0 && thread_id != Core().ui_thread) {
+  if (thread_id != 0 && thread_id != plat::UiThreadId()) {
     SetLastError(ERROR_INVALID_THREAD_ID);
     return nullptr;
   }
@@ -53,12 +49,14 @@ HHOOK SetWindowsHookExW(int id_hook, HOOKPROC proc, HINSTANCE, DWORD thread_id) 
 }
 
 BOOL UnhookWindowsHookEx(HHOOK hook) {
-  if (plat::OnUiThread() && Core().hooks.Remove(hook)) return TRUE;
+  if (!plat::UiThreadOrAccessDenied()) return FALSE;
+  if (Core().hooks.Remove(hook)) return TRUE;
   SetLastError(ERROR_INVALID_HOOK_HANDLE);
   return FALSE;
 }
 
 LRESULT CallNextHookEx(HHOOK hook, int code, WPARAM wparam, LPARAM lparam) {
+  // Another thread has no hooks to pass on to.
   if (!plat::OnUiThread()) return 0;
   return Core().hooks.CallNext(hook, plat::CurrentThreadId(), code, wparam, lparam);
 }

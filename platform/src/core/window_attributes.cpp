@@ -229,7 +229,7 @@ HWND GetAncestor(HWND hwnd, UINT flags) {
   }
 }
 
-HWND GetDesktopWindow() { return plat::OnUiThread() ? plat::Desktop()->handle : nullptr; }
+HWND GetDesktopWindow() { return plat::UiThreadOrAccessDenied() ? plat::Desktop()->handle : nullptr; }
 
 LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
   Window* window = plat::UiWindow(hwnd);

@@ -1,9 +1,16 @@
 // The process's one display. Chosen once at start-up; tests replace it with
 // a fresh headless display between cases.
+//
+// Other threads reach the display only through `WakeDisplay` and
+// `DisplayClockMs`, which hold the shared side of `InstallLock` while they
+// are inside it; a replacement takes the exclusive side to swap, so the old
+// display is destroyed only once no call is inside it, and every call that
+// starts afterwards finds the new one.
 #include "display/display.h"
 
 #include <atomic>
 #include <mutex>
+#include <shared_mutex>
 
 #include "core/core_display_delegate.h"
 
@@ -11,25 +18,24 @@ namespace plat {
 
 namespace {
 
-std::mutex& InstallMutex() {
-  static std::mutex* mutex = new std::mutex;
-  return *mutex;
-}
-
 // Never destroyed: worker threads may still read the clock while the
 // process exits.
+std::shared_mutex& InstallLock() {
+  static auto* lock = new std::shared_mutex;
+  return *lock;
+}
+
 std::unique_ptr<Display>& Installed() {
   static auto* installed = new std::unique_ptr<Display>;
   return *installed;
 }
 
+// The installed display for the UI thread's unlocked reads: it changes only
+// on the UI thread, inside `InstallDisplay`.
 std::atomic<Display*> g_current{nullptr};
 
-}  // namespace
-
-Display& CurrentDisplay() {
-  if (Display* display = g_current.load(std::memory_order_acquire)) return *display;
-  std::lock_guard<std::mutex> lock(InstallMutex());
+// The caller holds the exclusive side.
+Display& InstallDefaultDisplayLocked() {
   if (!Installed()) {
     Installed() = CreateHeadlessDisplay();
     Installed()->SetDelegate(&CoreDisplayDelegate());
@@ -38,12 +44,46 @@ Display& CurrentDisplay() {
   return *Installed();
 }
 
+// Runs `call` on the installed display (the headless one when none is yet),
+// holding the shared side of the lock meanwhile.
+template <class Call>
+auto WithInstalledDisplay(Call call) {
+  {
+    std::shared_lock<std::shared_mutex> lock(InstallLock());
+    if (Display* display = Installed().get()) return call(*display);
+  }
+  std::lock_guard<std::shared_mutex> lock(InstallLock());
+  return call(InstallDefaultDisplayLocked());
+}
+
+}  // namespace
+
+Display& CurrentDisplay() {
+  if (Display* display = g_current.load(std::memory_order_acquire)) return *display;
+  std::lock_guard<std::shared_mutex> lock(InstallLock());
+  return InstallDefaultDisplayLocked();
+}
+
 void InstallDisplay(std::unique_ptr<Display> display) {
   if (!display) return;
-  std::lock_guard<std::mutex> lock(InstallMutex());
   display->SetDelegate(&CoreDisplayDelegate());
-  g_current.store(display.get(), std::memory_order_release);
-  Installed() = std::move(display);
+  std::unique_ptr<Display> replaced;
+  {
+    std::lock_guard<std::shared_mutex> lock(InstallLock());
+    replaced = std::move(Installed());
+    Installed() = std::move(display);
+    g_current.store(Installed().get(), std::memory_order_release);
+  }
+  // No call is inside the old display now, and none can reach it.
+  replaced.reset();
+}
+
+void WakeDisplay() {
+  WithInstalledDisplay([](Display& display) { display.Wake(); });
+}
+
+std::uint64_t DisplayClockMs() {
+  return WithInstalledDisplay([](Display& display) { return display.NowMs(); });
 }
 
 }  // namespace plat

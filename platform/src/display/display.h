@@ -11,7 +11,9 @@
 // Only top-level windows have a `DisplayWindow`; child windows live inside
 // their top-level window's surface and are the core's business alone.
 // All coordinates are screen pixels unless a comment says otherwise.
-// Every call happens on the UI thread except `Display::Wake`.
+// Every call happens on the UI thread except `Display::Wake` and
+// `Display::NowMs`, which other threads reach only through `WakeDisplay` and
+// `DisplayClockMs`.
 #pragma once
 
 #include <cstdint>
@@ -98,8 +100,9 @@ class Display {
   virtual const char* Name() const = 0;
   virtual std::unique_ptr<DisplayWindow> CreateWindow(void* core_window) = 0;
   virtual std::vector<MonitorDesc> Monitors() = 0;
-  // Milliseconds since an arbitrary start; the headless clock only moves when
-  // a test advances it (or when the loop waits for a due timer).
+  // Thread-safe: milliseconds since an arbitrary start; the headless clock
+  // only moves when a test advances it (or when the loop waits for a due
+  // timer).
   virtual std::uint64_t NowMs() = 0;
   // Waits until input or a `Wake` arrives or until `deadline_ms` (NowMs
   // time) passes; `deadline_ms` of UINT64_MAX waits without bound. Delivers
@@ -136,8 +139,19 @@ class DisplayDelegate {
 // The one display of the process. The program installs the GTK display
 // before `wWinMain`; tests install the headless one. Without an explicit
 // choice the headless display is used.
+//
+// `CurrentDisplay` and `InstallDisplay` are for the UI thread, and a display
+// is never replaced while the UI thread is inside it. The replaced display
+// is destroyed once no `WakeDisplay` or `DisplayClockMs` is inside it.
 Display& CurrentDisplay();
 void InstallDisplay(std::unique_ptr<Display> display);
+
+// From any thread: wakes the installed display's wait, or reads its clock.
+// A call that starts during a replacement reaches the new display. No wake
+// is lost by a replacement: a wake only says that something was queued, and
+// the UI thread looks at its queues before each wait.
+void WakeDisplay();
+std::uint64_t DisplayClockMs();
 
 std::unique_ptr<Display> CreateHeadlessDisplay();
 std::unique_ptr<Display> CreateGtkDisplay();  // null when no display can be opened

@@ -1,5 +1,6 @@
-// Process entry: opens the X display, installs the GTK display and hands over
-// to the program's wWinMain with the platform's arguments.
+// Process entry: makes the main thread the UI thread, opens the X display,
+// installs the GTK display and hands over to the program's wWinMain with the
+// platform's arguments.
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/thread_identity.h"
 #include "display/display.h"
 #include "kernel/module.h"
 #include "kernel/utf.h"
@@ -55,6 +57,8 @@ std::u16string CommandLineOf(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before anything else: no thread the program starts may become it.
+  plat::BindUiThread();
   // Owned windows sit at absolute screen positions: only X11 allows that.
   gdk_set_allowed_backends("x11");
   // GTK is not given the arguments: the program ignores them all, and GTK

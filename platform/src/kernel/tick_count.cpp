@@ -3,6 +3,6 @@
 #include "display/display.h"
 #include "win32/kernel.h"
 
-DWORD GetTickCount() { return static_cast<DWORD>(plat::CurrentDisplay().NowMs()); }
+DWORD GetTickCount() { return static_cast<DWORD>(plat::DisplayClockMs()); }
 
-ULONGLONG GetTickCount64() { return plat::CurrentDisplay().NowMs(); }
+ULONGLONG GetTickCount64() { return plat::DisplayClockMs(); }

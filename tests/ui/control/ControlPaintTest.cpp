@@ -5,16 +5,10 @@
 #include "tests/support/PixelCanvas.h"
 #include "tests/ui/control/ControlTestSupport.h"
 #include "ui/control/Control.h"
-#include "win32/kernel.h"
 #include "win32/user.h"
 
 namespace SkinUI {
 namespace {
-
-// In the program the first window manager loads the blending library before
-// anything paints; these controls paint without a manager, so load it here,
-// whichever test runs first.
-const HMODULE kBlendLibrary = LoadLibraryW(u"msimg32.dll");
 
 using test_support::Canvas;
 using test_support::kPaper;

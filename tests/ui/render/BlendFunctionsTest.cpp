@@ -11,34 +11,39 @@
 namespace render_test {
 namespace {
 
-TEST(BlendFunctionLookUp, FindsThePlatformsFunctionsOnlyWhileTheLibraryIsLoaded) {
-  // The test environment holds the library loaded, as the first window
-  // manager does.
-  const SkinUI::BlendFunctions loaded = SkinUI::LookUpBlendFunctions();
-  EXPECT_EQ(loaded.alpha_blend, &AlphaBlend);
-  EXPECT_EQ(loaded.gradient_fill, &GradientFill);
-
-  HMODULE library = GetModuleHandleW(u"msimg32.dll");
-  ASSERT_NE(library, nullptr);
-  ASSERT_TRUE(FreeLibrary(library));
-  const SkinUI::BlendFunctions unloaded = SkinUI::LookUpBlendFunctions();
-  ASSERT_NE(LoadLibraryW(u"msimg32.dll"), nullptr);
-  EXPECT_EQ(unloaded.alpha_blend, nullptr) << "looked up without loading the library";
-  EXPECT_EQ(unloaded.gradient_fill, nullptr);
-}
-
-TEST(BlendFunctionLookUp, DrawingKeepsWhatItFoundFirst) {
+TEST(BlendFunctionLookUp, DrawingLoadsTheLibraryItselfAndKeepsIt) {
+  // Nothing in this program loads the library for drawing, as no window
+  // manager need exist before something draws.
   SkinUI::SetBlendFunctionsForTest(nullptr);
   EXPECT_EQ(SkinUI::AlphaBlendForDrawing(), &AlphaBlend);
-  HMODULE library = GetModuleHandleW(u"msimg32.dll");
-  ASSERT_NE(library, nullptr);
-  ASSERT_TRUE(FreeLibrary(library));
-  const SkinUI::AlphaBlendFunction after_unload = SkinUI::AlphaBlendForDrawing();
-  const SkinUI::GradientFillFunction gradient_after_unload = SkinUI::GradientFillForDrawing();
-  ASSERT_NE(LoadLibraryW(u"msimg32.dll"), nullptr);
-  EXPECT_EQ(after_unload, &AlphaBlend) << "looked up once per process";
-  EXPECT_EQ(gradient_after_unload, &GradientFill);
+  EXPECT_EQ(SkinUI::GradientFillForDrawing(), &GradientFill);
 
+  // Someone else's load and free leave drawing's own reference.
+  HMODULE other = LoadLibraryW(u"msimg32.dll");
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(FreeLibrary(other));
+  EXPECT_NE(GetModuleHandleW(u"msimg32.dll"), nullptr);
+  EXPECT_EQ(SkinUI::AlphaBlendForDrawing(), &AlphaBlend) << "looked up once per process";
+}
+
+TEST(BlendFunctionLookUp, WhatALibraryLacksIsMissing) {
+  HMODULE image_library = LoadLibraryW(u"msimg32.dll");
+  ASSERT_NE(image_library, nullptr);
+  struct Case {
+    const char* library;
+    HMODULE handle;
+    bool exports_them;
+  };
+  for (const Case& c : {Case{"msimg32", image_library, true}, Case{"User32", GetModuleHandleW(u"User32.dll"), false},
+                        Case{"none", nullptr, false}}) {
+    const SkinUI::BlendFunctions found = SkinUI::LookUpBlendFunctions(c.handle);
+    EXPECT_EQ(found.alpha_blend, c.exports_them ? &AlphaBlend : nullptr) << c.library;
+    EXPECT_EQ(found.gradient_fill, c.exports_them ? &GradientFill : nullptr) << c.library;
+  }
+  FreeLibrary(image_library);
+}
+
+TEST(BlendFunctionLookUp, MissingFunctionsFallBackToSoftware) {
   const SkinUI::BlendFunctions missing{};
   SkinUI::SetBlendFunctionsForTest(&missing);
   EXPECT_EQ(SkinUI::AlphaBlendForDrawing(), &SkinUI::SoftwareAlphaBlend);

@@ -2,29 +2,12 @@
 
 #include "ui/render/SoftwareBlend.h"
 #include "ui/render/testing/BlendFunctionsTesting.h"
-#include "win32/kernel.h"
 
 namespace render_test {
 
 namespace {
 
 SkinUI::BlendFunctions g_installed;
-
-// Loads "msimg32.dll" for the whole run, as the first window manager does,
-// so that drawing's one look-up finds the platform's functions.
-class ImageLibraryEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { library_ = LoadLibraryW(u"msimg32.dll"); }
-  void TearDown() override {
-    if (library_ != nullptr) FreeLibrary(library_);
-  }
-
- private:
-  HMODULE library_ = nullptr;
-};
-
-[[maybe_unused]] ::testing::Environment* const g_environment =
-    ::testing::AddGlobalTestEnvironment(new ImageLibraryEnvironment);
 
 }  // namespace
 
