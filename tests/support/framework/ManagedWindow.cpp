@@ -26,6 +26,8 @@ HWND ManagedWindow::Create(const RECT& rect, DWORD style, DWORD ex_style) {
       !HeadlessSession::RegisterWindowClass(kClassName, ManagedProcedure, CS_DBLCLKS)) {
     return nullptr;
   }
+  // The window served before no longer reaches the manager.
+  if (window_ != nullptr && IsWindow(window_)) SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   window_ = CreateWindowExW(ex_style, kClassName, u"managed", style & ~WS_VISIBLE, rect.left, rect.top,
                             rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
                             GetModuleHandleW(nullptr), nullptr);

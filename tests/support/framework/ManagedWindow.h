@@ -29,7 +29,8 @@ class ManagedWindow {
   // Creates the window hidden, attaches the manager to it and, when `style`
   // has WS_VISIBLE, shows, activates and focuses it, as a skinned window
   // comes up. Screen rectangle; double clicks on. Called again, the same
-  // manager serves a new window. Null when the window was not made.
+  // manager serves a new window and the one before reaches it no more.
+  // Null when the window was not made.
   HWND Create(const RECT& rect = RECT{100, 50, 400, 250}, DWORD style = WS_POPUP | WS_VISIBLE, DWORD ex_style = 0);
   HWND hwnd() const { return window_; }
   SkinUI::CWindowManagerUI& manager() const { return *manager_; }

@@ -31,6 +31,7 @@ TEST_F(ManagedWindowExample, PaintsTheRootsBackground) {
 }
 
 TEST_F(ManagedWindowExample, ComesUpShownActiveAndFocusedOnlyWhenVisible) {
+  HWND before = nullptr;
   for (const DWORD style : {DWORD{WS_POPUP | WS_VISIBLE}, DWORD{WS_POPUP}}) {
     const bool visible = (style & WS_VISIBLE) != 0;
     const HWND window = CreateManagedWindow(RECT{100, 50, 400, 250}, style);
@@ -39,6 +40,10 @@ TEST_F(ManagedWindowExample, ComesUpShownActiveAndFocusedOnlyWhenVisible) {
     EXPECT_EQ(GetActiveWindow() == window, visible);
     EXPECT_EQ(GetFocus() == window, visible);
     EXPECT_EQ(manager().Window(), window) << "the same manager serves the newest window";
+    if (before != nullptr) {
+      EXPECT_EQ(GetWindowLongPtrW(before, GWLP_USERDATA), 0) << "and only that one";
+    }
+    before = window;
     SetActiveWindow(nullptr);
   }
 }
