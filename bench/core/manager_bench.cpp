@@ -11,15 +11,17 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "bench/support/ratio_reporter.h"
-#include "platform/testing/test_hooks.h"
+#include "tests/support/TestHooks.h"
+#include "tests/support/framework/FrameworkSession.h"
+#include "tests/support/framework/ManagedWindow.h"
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
 #include "ui/control/WindowManager.h"
-#include "win32/kernel.h"
 #include "win32/win32.h"
 
 namespace {
@@ -31,7 +33,6 @@ using SkinUI::CWindowManagerUI;
 constexpr int kControls = 2000;
 constexpr int kRows = 40;
 constexpr int kUpdateSide = 200;
-constexpr WCHAR kClassName[] = u"ManagerBenchWindow";
 
 // An update costs what it covers: a small one next to the whole client, and
 // the same small one in a large window next to a small window.
@@ -45,32 +46,6 @@ constexpr WCHAR kClassName[] = u"ManagerBenchWindow";
     bench_support::AddRatio({"BM_Paint/w:3840/h:2160/layered:1/update:200", "BM_Paint/w:960/h:540/layered:1/update:200",
                              "layered 200x200 update, 3840x2160 / 960x540", 1.5});
 
-LRESULT CALLBACK ManagedProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* manager = reinterpret_cast<CWindowManagerUI*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (manager != nullptr) {
-    LRESULT result = 0;
-    if (manager->HandleMessage(message, wparam, lparam, result)) return result;
-  }
-  return DefWindowProcW(hwnd, message, wparam, lparam);
-}
-
-void PrepareProcess() {
-  static const bool prepared = [] {
-    plat::InstallHeadlessDisplayForTest();
-    // Top-level windows are kept within the screen: one screen as large as
-    // the largest scene.
-    plat::SetScreenForTest(RECT{0, 0, 3840, 2160}, RECT{0, 0, 3840, 2160});
-    CWindowManagerUI::SetModuleInstance(GetModuleHandleW(nullptr));
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = ManagedProc;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = kClassName;
-    return RegisterClassExW(&window_class) != 0;
-  }();
-  (void)prepared;
-}
-
 // A floating control of the given rectangle inside its parent.
 void Place(CControlUI* control, int x, int y, int width, int height, DWORD colour) {
   control->SetFloating(true);
@@ -80,19 +55,18 @@ void Place(CControlUI* control, int x, int y, int width, int height, DWORD colou
   control->SetBackgroundColor(colour);
 }
 
-// A window with its manager and the tree: a root, 40 rows filling the
-// window and the remaining 1,959 controls spread over the rows as cells.
+// A managed window and its tree: a root, 40 rows filling the window and
+// the remaining 1,959 controls spread over the rows as cells.
 struct Scene {
-  HWND window = nullptr;
-  std::unique_ptr<CWindowManagerUI> manager;
+  test_support::ManagedWindow window;
   CControlUI* root = nullptr;
   CControlUI* one_cell = nullptr;
 };
 
 using SceneMap = std::map<std::pair<std::pair<int, int>, bool>, std::unique_ptr<Scene>>;
 
-// Emptied before main returns: the scenes' windows and GDI objects must go
-// while the platform's tables still exist.
+// Emptied before main's session ends: the scenes' managers and GDI objects
+// must go while their windows still exist.
 SceneMap& Scenes() {
   static SceneMap scenes;
   return scenes;
@@ -101,14 +75,9 @@ SceneMap& Scenes() {
 Scene* SceneFor(int width, int height, bool layered) {
   auto& slot = Scenes()[{{width, height}, layered}];
   if (slot != nullptr) return slot.get();
-  PrepareProcess();
   auto scene = std::make_unique<Scene>();
-  scene->window = CreateWindowExW(0, kClassName, u"bench", WS_POPUP, 0, 0, width, height, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
-  scene->manager = std::make_unique<CWindowManagerUI>();
-  scene->manager->AttachWindow(scene->window);
-  scene->manager->SetLayered(layered);
-  SetWindowLongPtrW(scene->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(scene->manager.get()));
+  if (scene->window.Create(RECT{0, 0, width, height}, WS_POPUP) == nullptr) return nullptr;
+  scene->window.manager().SetLayered(layered);
 
   auto root = std::make_unique<CContainerUI>();
   root->SetBackgroundColor(0xFF202020);
@@ -127,32 +96,39 @@ Scene* SceneFor(int width, int height, bool layered) {
       if (r == kRows / 2 && c == in_row / 2) scene->one_cell = cell;
     }
   }
-  scene->root = root.get();
-  scene->manager->AttachRoot(std::move(root));
-  ShowWindow(scene->window, SW_SHOWNOACTIVATE);
-  UpdateWindow(scene->window);
+  scene->root = scene->window.Attach(std::move(root));
+  ShowWindow(scene->window.hwnd(), SW_SHOWNOACTIVATE);
+  UpdateWindow(scene->window.hwnd());
   slot = std::move(scene);
   return slot.get();
 }
 
 void BM_FullLayout(benchmark::State& state) {
   Scene* scene = SceneFor(1920, 1080, false);
+  if (scene == nullptr) {
+    state.SkipWithError("no managed window");
+    return;
+  }
   for (auto _ : state) {
     scene->root->RequestLayout();
-    scene->manager->LayOutIfNeeded();
+    scene->window.manager().LayOutIfNeeded();
   }
-  ValidateRect(scene->window, nullptr);
+  ValidateRect(scene->window.hwnd(), nullptr);
   state.SetLabel("2000 controls, 1920x1080");
 }
 BENCHMARK(BM_FullLayout);
 
 void BM_IncrementalLayout(benchmark::State& state) {
   Scene* scene = SceneFor(1920, 1080, false);
+  if (scene == nullptr) {
+    state.SkipWithError("no managed window");
+    return;
+  }
   for (auto _ : state) {
     scene->one_cell->RequestLayout();
-    scene->manager->LayOutIfNeeded();
+    scene->window.manager().LayOutIfNeeded();
   }
-  ValidateRect(scene->window, nullptr);
+  ValidateRect(scene->window.hwnd(), nullptr);
   state.SetLabel("one control asked, 2000 controls");
 }
 BENCHMARK(BM_IncrementalLayout);
@@ -164,8 +140,12 @@ void BM_Paint(benchmark::State& state) {
   const bool layered = state.range(2) != 0;
   const int side = static_cast<int>(state.range(3));
   Scene* scene = SceneFor(width, height, layered);
+  if (scene == nullptr) {
+    state.SkipWithError("no managed window");
+    return;
+  }
   RECT client{};
-  GetClientRect(scene->window, &client);
+  GetClientRect(scene->window.hwnd(), &client);
   if (client.right != width || client.bottom != height) {
     state.SkipWithError("the window did not get its size");
     return;
@@ -174,8 +154,8 @@ void BM_Paint(benchmark::State& state) {
                                 : RECT{width / 2 - side / 2, height / 2 - side / 2, width / 2 + side / 2,
                                        height / 2 + side / 2};
   for (auto _ : state) {
-    InvalidateRect(scene->window, &update, FALSE);
-    UpdateWindow(scene->window);
+    InvalidateRect(scene->window.hwnd(), &update, FALSE);
+    UpdateWindow(scene->window.hwnd());
   }
   state.SetLabel(std::string(layered ? "layered" : "ordinary") + ", " + std::to_string(width) + "x" +
                  std::to_string(height) + ", update " + (side == 0 ? "whole client" : "200x200"));
@@ -197,6 +177,10 @@ BENCHMARK(BM_Paint)
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  const test_support::FrameworkSession session;
+  // Top-level windows are kept within the screen: one screen as large as
+  // the largest scene.
+  plat::SetScreenForTest(RECT{0, 0, 3840, 2160}, RECT{0, 0, 3840, 2160});
   bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   reporter.PrintRatios();

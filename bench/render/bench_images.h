@@ -1,9 +1,8 @@
-// Full-screen surfaces and premultiplied images for the drawing benchmarks.
+// Full-screen sizes and premultiplied skin-like images for the drawing
+// benchmarks, drawn on the test support's canvases and DIB sections.
 #pragma once
 
 #include <cstdint>
-
-#include "win32/gdi.h"
 
 namespace render_bench {
 
@@ -14,8 +13,15 @@ inline constexpr int kScreenHeight = 1080;
 // transparent and translucent stretches.
 std::uint32_t SkinPixel(int x, int y);
 
-// A top-down 32-bit DIB section selected nowhere, as skin images are, filled
-// with SkinPixel; null when it cannot be made. *bits receives its pixels.
-HBITMAP MakeSkinImage(int width, int height, std::uint32_t** bits);
+// Fills a test_support::Canvas or test_support::DibSection with SkinPixel;
+// false (and nothing done) when the image could not be made.
+template <class Image>
+bool FillWithSkinPixels(const Image& image) {
+  if (image.bits() == nullptr) return false;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) image.At(x, y) = SkinPixel(x, y);
+  }
+  return true;
+}
 
 }  // namespace render_bench

@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "bench/support/ratio_reporter.h"
-#include "bench_images.h"
+#include "bench/render/bench_images.h"
+#include "tests/support/DibSection.h"
+#include "tests/support/PixelCanvas.h"
 #include "ui/render/PixelBuffer.h"
 #include "ui/render/SkinRenderer.h"
 #include "win32/gdi.h"
@@ -25,62 +27,51 @@ constexpr std::int64_t kScreenBytes = std::int64_t{kScreenWidth} * kScreenHeight
                                "nine-part blended PaintBitmapPart 1920x1080 / plain copy", 0});
 
 void BM_PlainCopyFullScreen(benchmark::State& state) {
-  std::uint32_t* bits = nullptr;
-  HBITMAP image = MakeSkinImage(kScreenWidth, kScreenHeight, &bits);
+  const test_support::DibSection image(kScreenWidth, kScreenHeight);
   SkinUI::PixelBuffer screen;
-  if (image == nullptr || !screen.Create(nullptr, kScreenWidth, kScreenHeight)) {
+  if (!FillWithSkinPixels(image) || !screen.Create(nullptr, kScreenWidth, kScreenHeight)) {
     state.SkipWithError("no surfaces");
-    if (image != nullptr) DeleteObject(image);
     return;
   }
   for (auto _ : state) {
-    std::memcpy(screen.Pixels(), bits, static_cast<std::size_t>(kScreenBytes));
+    std::memcpy(screen.Pixels(), image.bits(), static_cast<std::size_t>(kScreenBytes));
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * kScreenBytes);
-  DeleteObject(image);
 }
 BENCHMARK(BM_PlainCopyFullScreen)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_AlphaBlendFullScreen(benchmark::State& state) {
-  std::uint32_t* bits = nullptr;
-  HBITMAP image = MakeSkinImage(kScreenWidth, kScreenHeight, &bits);
+  const test_support::Canvas source(kScreenWidth, kScreenHeight);
   SkinUI::PixelBuffer screen;
-  HDC source = CreateCompatibleDC(nullptr);
-  HGDIOBJ previous = source != nullptr && image != nullptr ? SelectObject(source, image) : nullptr;
-  if (previous == nullptr || !screen.Create(nullptr, kScreenWidth, kScreenHeight)) {
+  if (!FillWithSkinPixels(source) || !screen.Create(nullptr, kScreenWidth, kScreenHeight)) {
     state.SkipWithError("no surfaces");
-  } else {
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    for (auto _ : state) {
-      AlphaBlend(screen.DC(), 0, 0, kScreenWidth, kScreenHeight, source, 0, 0, kScreenWidth, kScreenHeight, blend);
-      benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * kScreenBytes);
+    return;
   }
-  if (previous != nullptr) SelectObject(source, previous);
-  if (source != nullptr) DeleteDC(source);
-  if (image != nullptr) DeleteObject(image);
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  for (auto _ : state) {
+    AlphaBlend(screen.DC(), 0, 0, kScreenWidth, kScreenHeight, source.dc(), 0, 0, kScreenWidth, kScreenHeight, blend);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kScreenBytes);
 }
 BENCHMARK(BM_AlphaBlendFullScreen)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // A 64 x 64 window frame with 8-pixel borders stretched over the screen.
 void BM_NinePartBlendFullScreen(benchmark::State& state) {
-  std::uint32_t* bits = nullptr;
-  HBITMAP image = MakeSkinImage(64, 64, &bits);
+  const test_support::DibSection image(64, 64);
   SkinUI::PixelBuffer screen;
-  if (image == nullptr || !screen.Create(nullptr, kScreenWidth, kScreenHeight)) {
+  if (!FillWithSkinPixels(image) || !screen.Create(nullptr, kScreenWidth, kScreenHeight)) {
     state.SkipWithError("no surfaces");
-  } else {
-    const RECT whole{0, 0, kScreenWidth, kScreenHeight};
-    for (auto _ : state) {
-      SkinUI::CSkinRenderer::PaintBitmapPart(screen.DC(), image, whole, whole, {0, 0, 64, 64}, {8, 8, 8, 8}, true,
-                                             255, false, false, false);
-      benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * kScreenBytes);
+    return;
   }
-  if (image != nullptr) DeleteObject(image);
+  const RECT whole{0, 0, kScreenWidth, kScreenHeight};
+  for (auto _ : state) {
+    SkinUI::CSkinRenderer::PaintBitmapPart(screen.DC(), image.bitmap(), whole, whole, {0, 0, 64, 64}, {8, 8, 8, 8},
+                                           true, 255, false, false, false);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * kScreenBytes);
 }
 BENCHMARK(BM_NinePartBlendFullScreen)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

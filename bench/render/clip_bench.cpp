@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "bench/support/ratio_reporter.h"
-#include "bench_images.h"
+#include "bench/render/bench_images.h"
+#include "tests/support/PixelCanvas.h"
 #include "ui/render/ClipGuard.h"
 #include "ui/render/PixelBuffer.h"
 #include "ui/render/SkinRenderer.h"
@@ -32,13 +33,10 @@ RECT Cell(int i) {
 }
 
 void BM_AlphaBlendClip200Rects(benchmark::State& state) {
-  std::uint32_t* bits = nullptr;
-  HBITMAP image = MakeSkinImage(kScreenWidth, kScreenHeight, &bits);
+  const test_support::Canvas source(kScreenWidth, kScreenHeight);
   SkinUI::PixelBuffer screen;
-  HDC source = CreateCompatibleDC(nullptr);
-  HGDIOBJ previous = source != nullptr && image != nullptr ? SelectObject(source, image) : nullptr;
   HRGN clip = CreateRectRgn(0, 0, 0, 0);
-  if (previous == nullptr || clip == nullptr || !screen.Create(nullptr, kScreenWidth, kScreenHeight)) {
+  if (!FillWithSkinPixels(source) || clip == nullptr || !screen.Create(nullptr, kScreenWidth, kScreenHeight)) {
     state.SkipWithError("no surfaces");
   } else {
     for (int i = 0; i < kRectangles; ++i) {
@@ -50,14 +48,12 @@ void BM_AlphaBlendClip200Rects(benchmark::State& state) {
     SelectClipRgn(screen.DC(), clip);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     for (auto _ : state) {
-      AlphaBlend(screen.DC(), 0, 0, kScreenWidth, kScreenHeight, source, 0, 0, kScreenWidth, kScreenHeight, blend);
+      AlphaBlend(screen.DC(), 0, 0, kScreenWidth, kScreenHeight, source.dc(), 0, 0, kScreenWidth, kScreenHeight,
+                 blend);
       benchmark::ClobberMemory();
     }
   }
   if (clip != nullptr) DeleteObject(clip);
-  if (previous != nullptr) SelectObject(source, previous);
-  if (source != nullptr) DeleteDC(source);
-  if (image != nullptr) DeleteObject(image);
 }
 BENCHMARK(BM_AlphaBlendClip200Rects)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "bench/support/ratio_reporter.h"
-#include "bench_images.h"
+#include "bench/render/bench_images.h"
+#include "tests/support/PixelCanvas.h"
 #include "ui/render/PixelBuffer.h"
 #include "win32/gdi.h"
 
@@ -25,24 +26,19 @@ using bench_support::AddRatio;
                                                 "StretchBlt COLORONCOLOR 960x540 -> 1920x1080 / plain copy", 0});
 
 void StretchToScreen(benchmark::State& state, int source_width, int source_height, int mode) {
-  std::uint32_t* bits = nullptr;
-  HBITMAP image = MakeSkinImage(source_width, source_height, &bits);
+  const test_support::Canvas source(source_width, source_height);
   SkinUI::PixelBuffer screen;
-  HDC source = CreateCompatibleDC(nullptr);
-  HGDIOBJ previous = source != nullptr && image != nullptr ? SelectObject(source, image) : nullptr;
-  if (previous == nullptr || !screen.Create(nullptr, kScreenWidth, kScreenHeight)) {
+  if (!FillWithSkinPixels(source) || !screen.Create(nullptr, kScreenWidth, kScreenHeight)) {
     state.SkipWithError("no surfaces");
-  } else {
-    SetStretchBltMode(screen.DC(), mode);
-    for (auto _ : state) {
-      StretchBlt(screen.DC(), 0, 0, kScreenWidth, kScreenHeight, source, 0, 0, source_width, source_height, SRCCOPY);
-      benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * std::int64_t{kScreenWidth} * kScreenHeight * 4);
+    return;
   }
-  if (previous != nullptr) SelectObject(source, previous);
-  if (source != nullptr) DeleteDC(source);
-  if (image != nullptr) DeleteObject(image);
+  SetStretchBltMode(screen.DC(), mode);
+  for (auto _ : state) {
+    StretchBlt(screen.DC(), 0, 0, kScreenWidth, kScreenHeight, source.dc(), 0, 0, source_width, source_height,
+               SRCCOPY);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * std::int64_t{kScreenWidth} * kScreenHeight * 4);
 }
 
 void BM_StretchHalftoneThreeHalves(benchmark::State& state) { StretchToScreen(state, 1280, 720, HALFTONE); }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/testing/test_hooks.h"
+#include "tests/support/DibSection.h"
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
 #include "ui/control/WindowManager.h"
@@ -95,25 +96,15 @@ std::u16string MakeSkinFolder() {
   return std::u16string(g_skin_folder.begin(), g_skin_folder.end()) + u"/";
 }
 
+// The test support's DIB section, selected into a context of its own.
 struct Surface {
-  Surface() {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = kWidth;
-    info.bmiHeader.biHeight = -kHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* memory = nullptr;
-    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
-    bits = static_cast<std::uint32_t*>(memory);
-    dc = CreateCompatibleDC(nullptr);
-    Check(bitmap != nullptr && dc != nullptr, "no surface");
-    SelectObject(dc, bitmap);
+  Surface() : dc(CreateCompatibleDC(nullptr)) {
+    Check(section.bitmap() != nullptr && dc != nullptr, "no surface");
+    SelectObject(dc, section.bitmap());
   }
+  const test_support::DibSection section{kWidth, kHeight};
+  std::uint32_t* const bits = section.bits();
   HDC dc = nullptr;
-  HBITMAP bitmap = nullptr;
-  std::uint32_t* bits = nullptr;
 };
 
 Surface& TheSurface() {

@@ -5,36 +5,23 @@
 
 namespace test_support {
 
-Canvas::Canvas(int width, int height, std::uint32_t fill, bool bottom_up)
-    : width_(width), height_(height), bottom_up_(bottom_up) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = bottom_up ? height : -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  dc_ = CreateCompatibleDC(nullptr);
-  bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  bits_ = static_cast<std::uint32_t*>(bits);
-  previous_ = SelectObject(dc_, bitmap_);
-  Fill(fill);
+Canvas::Canvas(int width, int height, std::uint32_t fill, Rows rows)
+    : section_(width, height, fill, rows), dc_(CreateCompatibleDC(nullptr)) {
+  previous_ = SelectObject(dc_, section_.bitmap());
 }
 
 Canvas::~Canvas() {
   SelectObject(dc_, previous_);
-  DeleteObject(bitmap_);
   DeleteDC(dc_);
 }
 
-std::uint32_t& Canvas::At(int x, int y) const {
-  const int row = bottom_up_ ? height_ - 1 - y : y;
-  return bits_[static_cast<std::size_t>(row) * width_ + x];
-}
-
-void Canvas::Fill(std::uint32_t pixel) const {
-  for (int i = 0; i < width_ * height_; ++i) bits_[i] = pixel;
+PixelImage Canvas::Image() const {
+  PixelImage image{width(), height(), {}};
+  image.pixels.reserve(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()));
+  for (int y = 0; y < height(); ++y) {
+    for (int x = 0; x < width(); ++x) image.pixels.push_back(At(x, y));
+  }
+  return image;
 }
 
 std::string Canvas::Mismatches(const RECT& rect, std::uint32_t pixel, int limit) const {
@@ -54,9 +41,9 @@ std::string Canvas::Mismatches(const RECT& rect, std::uint32_t pixel, int limit)
 
 std::string Canvas::Picture(const std::map<std::uint32_t, char>& legend) const {
   std::string picture;
-  for (int y = 0; y < height_; ++y) {
+  for (int y = 0; y < height(); ++y) {
     picture += '\n';
-    for (int x = 0; x < width_; ++x) {
+    for (int x = 0; x < width(); ++x) {
       const auto found = legend.find(At(x, y));
       picture += found != legend.end() ? found->second : '?';
     }

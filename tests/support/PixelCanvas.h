@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "tests/support/DibSection.h"
+#include "tests/support/PixelImage.h"
 #include "win32/gdi.h"
 
 namespace test_support {
@@ -19,22 +21,28 @@ constexpr std::uint32_t kPaper = 0xFF123456;
 class Canvas {
  public:
   // Top-down, filled with `fill`.
-  Canvas(int width, int height, std::uint32_t fill = kPaper) : Canvas(width, height, fill, false) {}
+  Canvas(int width, int height, std::uint32_t fill = kPaper) : Canvas(width, height, fill, Rows::kTopDown) {}
   // Filled with kPaper, laid out bottom-up when asked.
-  Canvas(int width, int height, bool bottom_up) : Canvas(width, height, kPaper, bottom_up) {}
+  Canvas(int width, int height, bool bottom_up)
+      : Canvas(width, height, kPaper, bottom_up ? Rows::kBottomUp : Rows::kTopDown) {}
+  // Bottom-up with a fill of 0 is the picture the layered paint path makes.
+  Canvas(int width, int height, std::uint32_t fill, Rows rows);
   ~Canvas();
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
   HDC dc() const { return dc_; }
-  HBITMAP bitmap() const { return bitmap_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  HBITMAP bitmap() const { return section_.bitmap(); }
+  int width() const { return section_.width(); }
+  int height() const { return section_.height(); }
   // Memory order, as CreateDIBSection handed it out.
-  std::uint32_t* bits() const { return bits_; }
+  std::uint32_t* bits() const { return section_.bits(); }
   // Image coordinates, 0,0 at the top-left corner.
-  std::uint32_t& At(int x, int y) const;
-  void Fill(std::uint32_t pixel) const;
+  std::uint32_t& At(int x, int y) const { return section_.At(x, y); }
+  void Fill(std::uint32_t pixel) const { FillRect(RECT{0, 0, width(), height()}, pixel); }
+  void FillRect(const RECT& rect, std::uint32_t pixel) const { section_.FillRect(rect, pixel); }
+  // The pixels as they are now, top row first (to compare with a PNG).
+  PixelImage Image() const;
   // Pixels inside `rect` that are not `pixel`, as "(x,y)=AARRGGBB" lines,
   // at most `limit` of them; empty when all match.
   std::string Mismatches(const RECT& rect, std::uint32_t pixel, int limit = 8) const;
@@ -43,15 +51,9 @@ class Canvas {
   std::string Picture(const std::map<std::uint32_t, char>& legend) const;
 
  private:
-  Canvas(int width, int height, std::uint32_t fill, bool bottom_up);
-
-  int width_;
-  int height_;
-  bool bottom_up_;
+  DibSection section_;
   HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
   HGDIOBJ previous_ = nullptr;
-  std::uint32_t* bits_ = nullptr;
 };
 
 // Every channel of `actual` is within `tolerance` of `expected`'s.

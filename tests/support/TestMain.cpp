@@ -2,7 +2,7 @@
 // program's own entry makes it, so that no thread a test starts can become it.
 #include <gtest/gtest.h>
 
-#include "platform/testing/test_hooks.h"
+#include "tests/support/TestHooks.h"
 
 int main(int argc, char** argv) {
   plat::BindUiThreadForTest();

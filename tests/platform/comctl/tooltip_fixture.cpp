@@ -1,7 +1,6 @@
 #include "tests/platform/comctl/tooltip_fixture.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tooltip_test {
 
@@ -27,25 +26,12 @@ LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-LONG Normalised(int value, int extent) {
-  return static_cast<LONG>(std::lround(value * 65535.0 / (extent - 1)));
-}
-
-void SendOne(INPUT input) { ASSERT_EQ(SendInput(1, &input, sizeof(INPUT)), 1u); }
-
 }  // namespace
 
 void TooltipTest::SetUp() {
-  plat::InstallHeadlessDisplayForTest();
   OwnerLog().clear();
   OwnerHandler() = nullptr;
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = OwnerProc;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.lpszClassName = kOwnerClass;
-  ASSERT_NE(RegisterClassExW(&wc), 0);
+  ASSERT_TRUE(RegisterWindowClass(kOwnerClass, OwnerProc, 0, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))));
   owner_ = CreateWindowExW(0, kOwnerClass, u"owner", WS_POPUP | WS_VISIBLE, kOwnerRect.left, kOwnerRect.top,
                            kOwnerRect.right - kOwnerRect.left, kOwnerRect.bottom - kOwnerRect.top, nullptr, nullptr,
                            nullptr, nullptr);
@@ -55,7 +41,6 @@ void TooltipTest::SetUp() {
 
 void TooltipTest::TearDown() {
   OwnerHandler() = nullptr;
-  plat::ResetWindowSystemForTest();
   OwnerLog().clear();
 }
 
@@ -106,30 +91,6 @@ RECT TooltipTest::TipRect() const {
   RECT rect{};
   GetWindowRect(tip_, &rect);
   return rect;
-}
-
-void TooltipTest::Pump() {
-  MSG msg;
-  for (int guard = 0; guard < 100000 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++guard) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
-
-void TooltipTest::MoveMouse(int x, int y) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = Normalised(x, GetSystemMetrics(SM_CXSCREEN));
-  input.mi.dy = Normalised(y, GetSystemMetrics(SM_CYSCREEN));
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendOne(input);
-}
-
-void TooltipTest::Button(DWORD flags) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  SendOne(input);
 }
 
 std::vector<OwnerMessage> TooltipTest::OwnerMessages(UINT message) const {

@@ -1,6 +1,6 @@
-// A headless window system with an owner window shaped like a skinned
-// window's, and a tooltip created and driven the way its window manager
-// does: one tool named by the owner's handle, tracking on hover.
+// A headless session with an owner window shaped like a skinned window's,
+// and a tooltip created and driven the way its window manager does: one
+// tool named by the owner's handle, tracking on hover.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,10 +11,18 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/testing/test_hooks.h"
+#include "tests/support/HeadlessSession.h"
+#include "tests/support/Input.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/PresentedPixels.h"
+#include "tests/support/TestHooks.h"
 #include "win32/win32.h"
 
 namespace tooltip_test {
+
+using test_support::Button;
+using test_support::MoveMouse;
+using test_support::Pump;
 
 // The tip's border (1) and padding (4 across, 2 down) on both sides.
 inline constexpr int kChromeX = 2 * (1 + 4);
@@ -30,7 +38,7 @@ struct OwnerMessage {
   LPARAM lparam;
 };
 
-class TooltipTest : public ::testing::Test {
+class TooltipTest : public test_support::HeadlessTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -48,12 +56,6 @@ class TooltipTest : public ::testing::Test {
 
   RECT TipRect() const;
   bool TipShown() const { return IsWindowVisible(tip_) != FALSE; }
-
-  // Retrieves and dispatches until nothing waits.
-  static void Pump();
-  // Pointer input through SendInput, at screen positions.
-  static void MoveMouse(int x, int y);
-  static void Button(DWORD flags);
 
   // What the owner's procedure saw.
   std::vector<OwnerMessage> OwnerMessages(UINT message) const;

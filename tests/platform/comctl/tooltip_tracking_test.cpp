@@ -39,17 +39,18 @@ TEST_F(TrackingTest, ShowsBelowThePointerSizedForItsText) {
 
   EXPECT_EQ(GetActiveWindow(), owner_) << "a tip never takes activation";
   EXPECT_EQ(GetFocus(), owner_);
-  plat::DisplayWindowStateForTest state;
-  ASSERT_TRUE(plat::GetDisplayWindowStateForTest(tip_, &state));
-  EXPECT_TRUE(state.visible);
-  EXPECT_FALSE(state.active);
-  EXPECT_EQ(state.owner, owner_);
+  auto state = test_support::DisplayState(tip_);
+  ASSERT_TRUE(state.has_value());
+  EXPECT_TRUE(state->visible);
+  EXPECT_FALSE(state->active);
+  EXPECT_EQ(state->owner, owner_);
   EXPECT_EQ(GetWindow(owner_, GW_HWNDFIRST), tip_) << "above every other window";
 
   Track(false);
   EXPECT_FALSE(TipShown());
-  ASSERT_TRUE(plat::GetDisplayWindowStateForTest(tip_, &state));
-  EXPECT_FALSE(state.visible);
+  state = test_support::DisplayState(tip_);
+  ASSERT_TRUE(state.has_value());
+  EXPECT_FALSE(state->visible);
   EXPECT_EQ(GetActiveWindow(), owner_);
 }
 
@@ -64,13 +65,13 @@ TEST_F(TrackingTest, ActivatingAgainFollowsThePointer) {
 TEST_F(TrackingTest, PaintsBorderBackgroundAndText) {
   HoverShows({300, 200}, u"Official site");
   Pump();
-  std::vector<std::uint32_t> pixels;
-  int width = 0;
-  int height = 0;
-  ASSERT_TRUE(plat::ReadPresentedPixelsForTest(tip_, &pixels, &width, &height));
+  const test_support::PixelImage presented = test_support::PresentedImage(tip_);
+  ASSERT_FALSE(presented.empty());
+  const int width = presented.width;
+  const int height = presented.height;
   ASSERT_EQ(width, TipRect().right - TipRect().left);
   ASSERT_EQ(height, TipRect().bottom - TipRect().top);
-  auto rgb = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFFu; };
+  auto rgb = [&](int x, int y) { return test_support::Rgb(presented.At(x, y)); };
   for (const POINT& edge : {POINT{0, 0}, POINT{width - 1, 0}, POINT{0, height - 1}, POINT{width - 1, height - 1},
                             POINT{width / 2, 0}, POINT{0, height / 2}}) {
     EXPECT_EQ(rgb(edge.x, edge.y), 0x000000u) << "border at " << edge.x << "," << edge.y;

@@ -2,6 +2,7 @@
 // rectangle, floating children over the inset, and the scroll bars.
 #include <gtest/gtest.h>
 
+#include "tests/support/PixelCanvas.h"
 #include "tests/ui/control/ControlTestSupport.h"
 #include "ui/control/Container.h"
 #include "ui/control/ScrollBar.h"
@@ -9,8 +10,8 @@
 namespace SkinUI {
 namespace {
 
-using control_test::Canvas;
-using control_test::kPaper;
+using test_support::Canvas;
+using test_support::kPaper;
 
 // What opaque fills leave on the canvas (alpha 0).
 constexpr std::uint32_t kRed = 0x00FF0000;

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/framework/FrameworkSession.h"
 #include "tests/ui/control/ControlTestSupport.h"
 #include "ui/control/Control.h"
 #include "ui/control/WindowManager.h"
-#include "ui/control/testing/WindowManagerTesting.h"
 
 namespace SkinUI {
 namespace {
@@ -184,8 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class DefaultListTest : public ::testing::Test {
  protected:
-  void SetUp() override { WindowManagerTesting::ResetProcessSettingsForTest(); }
-  void TearDown() override { WindowManagerTesting::ResetProcessSettingsForTest(); }
+  test_support::FreshProcessSettings settings_;
 };
 
 TEST_F(DefaultListTest, DefaultAppliesTheNamedListOfTheManager) {

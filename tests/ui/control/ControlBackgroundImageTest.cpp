@@ -5,26 +5,28 @@
 
 #include <memory>
 
+#include "tests/support/framework/FrameworkSession.h"
+#include "tests/support/GifBuilder.h"
+#include "tests/support/ImageFiles.h"
+#include "tests/support/PixelCanvas.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/control/ControlTestSupport.h"
-#include "tests/ui/render/ImageTestFiles.h"
 #include "ui/control/Control.h"
 #include "ui/control/WindowManager.h"
-#include "ui/control/testing/WindowManagerTesting.h"
 #include "win32/user.h"
 
 namespace SkinUI {
 namespace {
 
-using control_test::Canvas;
+using test_support::Canvas;
 using control_test::HitTest;
-using control_test::kPaper;
+using test_support::kPaper;
 
 constexpr std::uint32_t kRed = 0xFFFF0000;
 
 class ControlBackgroundImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WindowManagerTesting::ResetProcessSettingsForTest();
     CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str());
     manager_ = std::make_unique<CWindowManagerUI>();
     control_.AttachManager(manager_.get(), nullptr, false);
@@ -32,16 +34,16 @@ class ControlBackgroundImageTest : public ::testing::Test {
   void TearDown() override {
     control_.AttachManager(nullptr, nullptr, false);
     manager_.reset();
-    WindowManagerTesting::ResetProcessSettingsForTest();
   }
 
-  image_test::TempFolder skin_;
+  test_support::FreshProcessSettings settings_;
+  test_support::TempFolder skin_;
   std::unique_ptr<CWindowManagerUI> manager_;
   CControlUI control_;
 };
 
 TEST_F(ControlBackgroundImageTest, TheImageCoversThePositionWithinThePaintRectangle) {
-  skin_.Write("red.png", image_test::SolidPng(4, 4, {255, 0, 0, 255}));
+  skin_.Write("red.png", test_support::SolidPng(4, 4, {255, 0, 0, 255}));
   control_.SetPosition(CUIRect(2, 2, 10, 10));
   control_.SetBackgroundImage(u"red.png");
   Canvas canvas(12, 12);
@@ -70,10 +72,10 @@ TEST_F(ControlBackgroundImageTest, WithoutAManagerTheImageStringIsKept) {
 }
 
 // A 4 x 2 image whose left half is transparent and right half opaque red.
-image_test::Bytes HalfPng() {
-  const image_test::Rgba clear{0, 0, 0, 0};
-  const image_test::Rgba red{255, 0, 0, 255};
-  return image_test::EncodePng(4, 2, {clear, clear, red, red, clear, clear, red, red});
+test_support::Bytes HalfPng() {
+  const test_support::Rgba clear{0, 0, 0, 0};
+  const test_support::Rgba red{255, 0, 0, 255};
+  return test_support::EncodePng(4, 2, {clear, clear, red, red, clear, clear, red, red});
 }
 
 TEST_F(ControlBackgroundImageTest, ShapeHitTestingFollowsTheVisiblePixels) {
@@ -107,7 +109,7 @@ TEST_F(ControlBackgroundImageTest, TheShapeIsBuiltAtThePositionEvenFromAPartialP
 
 TEST_F(ControlBackgroundImageTest, ChangingTheImageDropsTheShape) {
   skin_.Write("half.png", HalfPng());
-  skin_.Write("full.png", image_test::SolidPng(4, 2, {255, 0, 0, 255}));
+  skin_.Write("full.png", test_support::SolidPng(4, 2, {255, 0, 0, 255}));
   control_.ApplyAttributeString(u"bkimage=\"half.png\" random=\"true\"");
   control_.SetPosition(CUIRect(0, 0, 4, 2));
   Canvas canvas(4, 2);
@@ -121,7 +123,7 @@ TEST_F(ControlBackgroundImageTest, ChangingTheImageDropsTheShape) {
 
 TEST_F(ControlBackgroundImageTest, ShapeRegionsLeaveOutKeyColouredPixels) {
   // Pure black (and transparent, premultiplied to black) is the key of 0.
-  skin_.Write("mixed.png", image_test::EncodePng(3, 1, {{0, 0, 0, 255}, {1, 0, 0, 255}, {0, 0, 0, 0}}));
+  skin_.Write("mixed.png", test_support::EncodePng(3, 1, {{0, 0, 0, 255}, {1, 0, 0, 255}, {0, 0, 0, 0}}));
   HRGN region = control_.BuildShapeRegion(u"mixed.png", 0, 0, 100, 200);
   ASSERT_NE(region, nullptr);
   EXPECT_FALSE(PtInRegion(region, 100, 200));
@@ -139,12 +141,12 @@ TEST_F(ControlBackgroundImageTest, ShapeRegionsLeaveOutKeyColouredPixels) {
 TEST_F(ControlBackgroundImageTest, LargeShapesAreJoinedFromBatches) {
   // 2100 rows of one run each: more than one batch of rectangles.
   const int height = 2100;
-  std::vector<image_test::Rgba> pixels;
+  std::vector<test_support::Rgba> pixels;
   for (int y = 0; y < height; ++y) {
     pixels.push_back({0, 0, 0, 0});
     pixels.push_back({255, 255, 255, 255});
   }
-  skin_.Write("tall.png", image_test::EncodePng(2, height, pixels));
+  skin_.Write("tall.png", test_support::EncodePng(2, height, pixels));
   HRGN region = control_.BuildShapeRegion(u"tall.png", 0, 0, 0, 0);
   ASSERT_NE(region, nullptr);
   RECT box{};
@@ -157,7 +159,7 @@ TEST_F(ControlBackgroundImageTest, LargeShapesAreJoinedFromBatches) {
 
 TEST_F(ControlBackgroundImageTest, AnAnimatedBackgroundShowsItsNextFrameWhenAsked) {
   skin_.Write("spin.GIF",
-              image_test::GifBuilder(2, 2).SolidFrame(2, 2, 1, 10).SolidFrame(2, 2, 2, 10).Finish());
+              test_support::GifBuilder(2, 2).SolidFrame(2, 2, 1, 10).SolidFrame(2, 2, 2, 10).Finish());
   control_.SetPosition(CUIRect(0, 0, 2, 2));
   control_.SetBackgroundImage(u"spin.GIF");
   Canvas canvas(2, 2);

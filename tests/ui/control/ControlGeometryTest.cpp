@@ -2,11 +2,11 @@
 // limits and the layout requests they make.
 #include <gtest/gtest.h>
 
+#include "tests/support/framework/FrameworkSession.h"
 #include "tests/ui/control/ControlTestSupport.h"
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
 #include "ui/control/WindowManager.h"
-#include "ui/control/testing/WindowManagerTesting.h"
 
 namespace SkinUI {
 namespace {
@@ -33,9 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetPositionTest,
 // A manager without a window: controls reach it, nothing is drawn.
 class AttachedTest : public ::testing::Test {
  protected:
-  void SetUp() override { WindowManagerTesting::ResetProcessSettingsForTest(); }
-  void TearDown() override { WindowManagerTesting::ResetProcessSettingsForTest(); }
-
+  test_support::FreshProcessSettings settings_;
   // Declared before the controls, so it outlives them.
   CWindowManagerUI manager_;
 };

@@ -7,27 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/framework/FrameworkSession.h"
+#include "tests/support/GifBuilder.h"
+#include "tests/support/ImageFiles.h"
+#include "tests/support/PixelCanvas.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/control/ControlTestSupport.h"
-#include "tests/ui/control/WindowManagerTestSupport.h"
-#include "tests/ui/render/ImageTestFiles.h"
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
+#include "ui/control/WindowManager.h"
 #include "ui/core/UIEvent.h"
 #include "ui/core/UINotify.h"
-#include "ui/control/WindowManager.h"
 #include "win32/user.h"
 
 namespace SkinUI {
 namespace {
 
-using control_test::Canvas;
+using test_support::Canvas;
 
 // A manager on a 300 x 200 window with a root container over all of it.
-class ControlManagerTest : public WindowManagerTest {
+class ControlManagerTest : public test_support::FrameworkTest {
  protected:
   void SetUp() override {
-    WindowManagerTest::SetUp();
-    window_ = MakeWindow(0, 0, 300, 200);
+    window_ = CreatePlainWindow(RECT{0, 0, 300, 200});
     // Only a shown window collects the areas to repaint.
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     manager_ = std::make_unique<CWindowManagerUI>();
@@ -40,7 +42,6 @@ class ControlManagerTest : public WindowManagerTest {
   void TearDown() override {
     manager_.reset();
     DestroyWindow(window_);
-    WindowManagerTest::TearDown();
   }
 
   // What the window must repaint since the last call.
@@ -210,9 +211,9 @@ TEST_F(ControlManagerTest, RemovedChildrenWaitForTheManagersDeletion) {
 }
 
 TEST_F(ControlManagerTest, AnAnimatedBackgroundRunsItsFrameTimerWhileShown) {
-  image_test::TempFolder skin;
+  test_support::TempFolder skin;
   CWindowManagerUI::SetSkinFolder(skin.WidePath().c_str());
-  skin.Write("spin.gif", image_test::GifBuilder(2, 2).SolidFrame(2, 2, 1, 10).SolidFrame(2, 2, 2, 20).Finish());
+  skin.Write("spin.gif", test_support::GifBuilder(2, 2).SolidFrame(2, 2, 1, 10).SolidFrame(2, 2, 2, 20).Finish());
   CControlUI* child = AddChild(CUIRect(0, 0, 2, 2));
   child->SetBackgroundImage(u"spin.gif");
   Canvas canvas(2, 2);

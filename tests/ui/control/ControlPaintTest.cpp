@@ -2,6 +2,7 @@
 // the part being painted, rounded corners and border lines.
 #include <gtest/gtest.h>
 
+#include "tests/support/PixelCanvas.h"
 #include "tests/ui/control/ControlTestSupport.h"
 #include "ui/control/Control.h"
 #include "win32/user.h"
@@ -9,9 +10,9 @@
 namespace SkinUI {
 namespace {
 
-using control_test::Canvas;
-using control_test::kPaper;
-using control_test::NearPixel;
+using test_support::Canvas;
+using test_support::kPaper;
+using test_support::NearPixel;
 
 // Opaque fills write their colour with alpha 0, as every call that knows
 // nothing of alpha does.

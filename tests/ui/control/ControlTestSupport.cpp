@@ -1,8 +1,5 @@
 #include "tests/ui/control/ControlTestSupport.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace control_test {
 
 SkinUI::CControlUI* TakeFirst(SkinUI::CControlUI* control, LPVOID /*data*/) { return control; }

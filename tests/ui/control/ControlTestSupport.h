@@ -1,18 +1,15 @@
-// What the control tests share: small surfaces to paint on and read back,
-// a manager to attach controls to, and a control that records what reaches
-// it.
+// What the control tests share besides the test support: rectangles that
+// compare, and the finders the tree's searches take.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "ui/control/Control.h"
 #include "ui/core/UIRect.h"
-#include "tests/support/PixelCanvas.h"
 #include "win32/gdi.h"
 
 namespace SkinUI {
@@ -28,20 +25,6 @@ inline void PrintTo(const CUIRect& r, std::ostream* os) {
 }  // namespace SkinUI
 
 namespace control_test {
-
-// A colour no control below paints.
-constexpr std::uint32_t kPaper = 0xFF102030;
-
-// The shared canvas, filled with this folder's paper colour by default.
-class Canvas : public test_support::Canvas {
- public:
-  Canvas(int width, int height, std::uint32_t fill = kPaper) : test_support::Canvas(width, height, fill) {}
-};
-
-// Channels differ by at most `tolerance`.
-inline ::testing::AssertionResult NearPixel(std::uint32_t actual, std::uint32_t expected, int tolerance = 2) {
-  return test_support::NearPixel(actual, expected, tolerance);
-}
 
 // The finder that takes the first control it is offered.
 SkinUI::CControlUI* TakeFirst(SkinUI::CControlUI* control, LPVOID data);

@@ -6,9 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "tests/ui/control/WindowManagerTestSupport.h"
-#include "ui/control/WindowManager.h"
+#include "tests/support/framework/FrameworkSession.h"
+#include "tests/support/framework/FrameworkText.h"
 #include "ui/control/testing/WindowManagerTesting.h"
+#include "ui/control/WindowManager.h"
 #include "win32/gdi.h"
 
 namespace SkinUI {
@@ -17,20 +18,7 @@ namespace {
 constexpr WCHAR kYaHei[] = u"微软雅黑";
 constexpr WCHAR kSongTi[] = u"宋体";
 
-std::string Utf8(const CUIString& text) {
-  std::string out;
-  for (int i = 0; i < text.Length(); ++i) {
-    const char32_t c = text.CharAt(i);
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+using test_support::Utf8;
 
 LOGFONTW LogicalFontOf(HFONT font) {
   LOGFONTW logical{};
@@ -38,7 +26,7 @@ LOGFONTW LogicalFontOf(HFONT font) {
   return logical;
 }
 
-using WindowManagerFontsTest = WindowManagerTest;
+using WindowManagerFontsTest = test_support::FrameworkTest;
 
 struct VersionCase {
   DWORD major;
@@ -139,7 +127,7 @@ TEST_F(WindowManagerFontsTest, RecordsAreMeasuredWithThePaintContextOnFirstUse) 
   EXPECT_FALSE(manager.FontInfoAt(0).IsMeasured());
   EXPECT_FALSE(manager.DefaultFontInfo().IsMeasured());
 
-  HWND window = MakeWindow();
+  HWND window = CreatePlainWindow();
   manager.AttachWindow(window);
   EXPECT_GT(manager.FontInfoAt(0).metrics.tmHeight, 0);
   EXPECT_GT(manager.DefaultFontInfo().metrics.tmHeight, 0);
@@ -157,7 +145,7 @@ TEST_F(WindowManagerFontsTest, RecordsAreMeasuredWithThePaintContextOnFirstUse) 
 TEST_F(WindowManagerFontsTest, ReplacingTheDefaultFontUsesTheSystemFace) {
   WindowManagerTesting::SetPlatformMajorVersionForTest(5);
   CWindowManagerUI manager;
-  HWND window = MakeWindow();
+  HWND window = CreatePlainWindow();
   manager.AttachWindow(window);
   const HFONT old_font = manager.DefaultFontInfo().font;
   ASSERT_TRUE(manager.ReplaceDefaultFont(16, true, false, true));

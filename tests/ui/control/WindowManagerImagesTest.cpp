@@ -4,26 +4,26 @@
 
 #include <filesystem>
 
-#include "tests/ui/control/WindowManagerTestSupport.h"
-#include "tests/ui/render/ImageTestFiles.h"
+#include "tests/support/framework/FrameworkSession.h"
+#include "tests/support/ImageFiles.h"
+#include "tests/support/TempFolder.h"
 #include "ui/control/WindowManager.h"
 #include "ui/render/SkinImage.h"
 
 namespace SkinUI {
 namespace {
 
-class WindowManagerImagesTest : public WindowManagerTest {
+class WindowManagerImagesTest : public test_support::FrameworkTest {
  protected:
   void SetUp() override {
-    WindowManagerTest::SetUp();
     CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str());
   }
 
-  image_test::TempFolder skin_;
+  test_support::TempFolder skin_;
 };
 
 TEST_F(WindowManagerImagesTest, ImagesAreDecodedOncePerName) {
-  skin_.Write("bk.png", image_test::SolidPng(4, 2, {1, 2, 3, 255}));
+  skin_.Write("bk.png", test_support::SolidPng(4, 2, {1, 2, 3, 255}));
   CWindowManagerUI manager;
   SkinImage* first = manager.ImageFor(u"bk.png", nullptr, 0xFF010203);
   ASSERT_NE(first, nullptr);
@@ -34,7 +34,7 @@ TEST_F(WindowManagerImagesTest, ImagesAreDecodedOncePerName) {
 
   // Later requests get the registered image whatever their mask, and even
   // when the file has changed meanwhile.
-  std::filesystem::remove(skin_.Path() / "bk.png");
+  std::filesystem::remove(skin_.path() / "bk.png");
   EXPECT_EQ(manager.ImageFor(u"bk.png", nullptr, 0), first);
   EXPECT_EQ(first->mask_color, 0xFF010203u);
   // Registering the name again keeps the first image.
@@ -45,7 +45,7 @@ TEST_F(WindowManagerImagesTest, ImagesAreDecodedOncePerName) {
 TEST_F(WindowManagerImagesTest, AFailedLoadRegistersNothingAndIsTriedAgain) {
   CWindowManagerUI manager;
   EXPECT_EQ(manager.ImageFor(u"later.png", nullptr, 0), nullptr);
-  skin_.Write("later.png", image_test::SolidPng(3, 3, {1, 2, 3, 255}));
+  skin_.Write("later.png", test_support::SolidPng(3, 3, {1, 2, 3, 255}));
   SkinImage* image = manager.ImageFor(u"later.png", nullptr, 0);
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->width, 3);
@@ -53,7 +53,7 @@ TEST_F(WindowManagerImagesTest, AFailedLoadRegistersNothingAndIsTriedAgain) {
 }
 
 TEST_F(WindowManagerImagesTest, RegistriesBelongToTheirManager) {
-  skin_.Write("bk.png", image_test::SolidPng(1, 1, {1, 2, 3, 255}));
+  skin_.Write("bk.png", test_support::SolidPng(1, 1, {1, 2, 3, 255}));
   CWindowManagerUI parent, child;
   ASSERT_TRUE(child.SetResourceParent(&parent));
   SkinImage* parents = parent.ImageFor(u"bk.png", nullptr, 0);
@@ -65,7 +65,7 @@ TEST_F(WindowManagerImagesTest, RegistriesBelongToTheirManager) {
 
 TEST_F(WindowManagerImagesTest, WithAResourceTypeTheNameMustBeAResourceNumber) {
   // Files of these names exist: with a type they must not be read.
-  for (const char* name : {"bk.png", "129", "70000"}) skin_.Write(name, image_test::SolidPng(1, 1, {1, 2, 3, 255}));
+  for (const char* name : {"bk.png", "129", "70000"}) skin_.Write(name, test_support::SolidPng(1, 1, {1, 2, 3, 255}));
   CWindowManagerUI manager;
   EXPECT_EQ(manager.ImageFor(u"bk.png", u"PNG", 0), nullptr);
   // 70000 is no resource number; cutting it to 16 bits would name another.

@@ -63,11 +63,7 @@ class ManagerKeyboardTest : public ManagerTest {
   void SetUp() override {
     ManagerTest::SetUp();
     ChildLog().clear();
-    WNDCLASSEXW child_class{};
-    child_class.cbSize = sizeof child_class;
-    child_class.lpfnWndProc = RecordingChildProc;
-    child_class.lpszClassName = u"RecordingChild";
-    ASSERT_NE(RegisterClassExW(&child_class), 0);
+    ASSERT_TRUE(RegisterWindowClass(u"RecordingChild", RecordingChildProc));
     CreateManagedWindow();
   }
 
@@ -92,7 +88,7 @@ class ManagerKeyboardTest : public ManagerTest {
     third_ = AddProbe(root.get(), "third", RECT{60, 0, 70, 10});
     for (ProbeControl* stop : {first_, second_, third_}) stop->SetBehavior(kBehaviorTabStop);
     Attach(std::move(root));
-    Pump();
+    PumpManaged();
   }
 
   ProbeControl* first_ = nullptr;
@@ -105,10 +101,10 @@ TEST_F(ManagerKeyboardTest, KeysGoToTheFocusAndTheKeyUpToTheControlThatHadTheKey
   manager().SetFocus(first_);
   events_.clear();
   Key('K', true);
-  Pump();
+  PumpManaged();
   manager().SetFocus(second_);
   Key('K', false);
-  Pump();
+  PumpManaged();
   const std::vector<std::string> expected{"first:3", "first:5", "first:20", "second:21", "first:4"};
   EXPECT_EQ(Summary(events_), expected);
   EXPECT_EQ(events_[0].key, u'K');
@@ -119,10 +115,10 @@ TEST_F(ManagerKeyboardTest, TabMovesTheFocusBackwardsAndWraps) {
   AttachTabStops();
   manager().SetFocus(second_);
   Tap(VK_TAB);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(manager().Focus(), first_);
   Tap(VK_TAB);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(manager().Focus(), third_);
   // Consumed: the focused controls never saw the Tab key.
   for (const Seen& seen : events_) EXPECT_NE(seen.kind, EventKeyDown);
@@ -142,8 +138,8 @@ TEST_F(ManagerKeyboardTest, TabStaysInARichEditThatWantsIt) {
     manager().SetFocus(second_);
     events_.clear();
     Tap(VK_TAB);
-    Pump();
-    EXPECT_EQ(manager().Focus() == second_, c.keeps_focus) << Narrow(c.class_name) << " " << c.wants_tab;
+    PumpManaged();
+    EXPECT_EQ(manager().Focus() == second_, c.keeps_focus) << Utf8(c.class_name) << " " << c.wants_tab;
     bool saw_tab = false;
     for (const Seen& seen : events_) saw_tab |= seen.kind == EventKeyDown && seen.key == VK_TAB;
     EXPECT_EQ(saw_tab, c.keeps_focus);
@@ -163,14 +159,14 @@ TEST_F(ManagerKeyboardTest, AltKeyOfALabelSelectsTheNextControlOfTheWalk) {
   lonely->SetAccessKey(u'Q');
   button->SetAccessKey(u'B');
   Attach(std::move(root));
-  Pump();
+  PumpManaged();
 
   NotifyRecorder recorder;
   manager().AddListener(&recorder);
   Key(VK_MENU, true);
   Tap('N');
   Key(VK_MENU, false);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(manager().Focus(), button);
   EXPECT_EQ(button->actions, 1);
   EXPECT_EQ(label->actions, 0);
@@ -180,7 +176,7 @@ TEST_F(ManagerKeyboardTest, AltKeyOfALabelSelectsTheNextControlOfTheWalk) {
   Key(VK_MENU, true);
   Tap('Q');
   Key(VK_MENU, false);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(button->actions, 1);
   EXPECT_EQ(lonely->actions, 0);
 
@@ -189,7 +185,7 @@ TEST_F(ManagerKeyboardTest, AltKeyOfALabelSelectsTheNextControlOfTheWalk) {
   Key(VK_MENU, true);
   Tap('B');
   Key(VK_MENU, false);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(manager().Focus(), button);
   EXPECT_EQ(button->actions, 2);
   manager().RemoveListener(&recorder);
@@ -204,7 +200,7 @@ TEST_F(ManagerKeyboardTest, SystemKeysReachTheFocusWithoutBeingConsumed) {
   Key(VK_MENU, true);
   Tap('Z');
   Key(VK_MENU, false);
-  Pump();
+  PumpManaged();
   bool sys_key = false;
   for (const Seen& seen : events_) sys_key |= seen.who == "first" && seen.kind == EventSysKey && seen.key == u'Z';
   EXPECT_TRUE(sys_key);
@@ -216,13 +212,13 @@ TEST_F(ManagerKeyboardTest, SystemKeysReachTheFocusWithoutBeingConsumed) {
 TEST_F(ManagerKeyboardTest, ChildWindowMessagesReachTheNearestAncestorsManager) {
   RecordingFilter filter;
   manager().AddPreTranslateFilter(&filter);
-  HWND child = MakeChild(window_);
+  HWND child = MakeChild(window());
   HWND grandchild = MakeChild(child);
   for (HWND target : {child, grandchild}) {
     filter.seen.clear();
     ::SetFocus(target);
     Tap('A');
-    Pump();
+    PumpManaged();
     EXPECT_TRUE(filter.Saw(WM_KEYDOWN, 'A'));
     EXPECT_TRUE(ChildGot(target, WM_KEYDOWN));
   }
@@ -232,20 +228,20 @@ TEST_F(ManagerKeyboardTest, ChildWindowMessagesReachTheNearestAncestorsManager) 
   ChildLog().clear();
   ::SetFocus(child);
   Tap('B');
-  Pump();
+  PumpManaged();
   EXPECT_FALSE(ChildGot(child, WM_KEYDOWN));
   EXPECT_TRUE(ChildGot(child, WM_KEYUP));
   filter.consume = 0;
 
   // An owned pop-up is not a child: its keys are not this manager's.
-  HWND popup = CreateWindowExW(0, u"RecordingChild", u"popup", WS_POPUP | WS_VISIBLE, 500, 500, 50, 50, window_,
+  HWND popup = CreateWindowExW(0, u"RecordingChild", u"popup", WS_POPUP | WS_VISIBLE, 500, 500, 50, 50, window(),
                                nullptr, nullptr, nullptr);
   HWND inside_popup = MakeChild(popup);
   filter.seen.clear();
   SetActiveWindow(popup);
   ::SetFocus(inside_popup);
   Tap('C');
-  Pump();
+  PumpManaged();
   EXPECT_TRUE(ChildGot(inside_popup, WM_KEYDOWN));
   EXPECT_FALSE(filter.Saw(WM_KEYDOWN, 'C'));
   manager().RemovePreTranslateFilter(&filter);
@@ -258,7 +254,7 @@ TEST_F(ManagerKeyboardTest, AcceleratorTranslatorsComeBeforeThePreTranslateFilte
   manager().AddPreTranslateFilter(&filter);
   translator.consume = WM_KEYDOWN;
   Tap('D');
-  Pump();
+  PumpManaged();
   EXPECT_FALSE(filter.Saw(WM_KEYDOWN, 'D'));
   EXPECT_TRUE(filter.Saw(WM_KEYUP, 'D'));
   ASSERT_FALSE(translator.seen.empty());
@@ -266,7 +262,7 @@ TEST_F(ManagerKeyboardTest, AcceleratorTranslatorsComeBeforeThePreTranslateFilte
   manager().RemoveTranslator(&translator);
   translator.seen.clear();
   Tap('D');
-  Pump();
+  PumpManaged();
   EXPECT_TRUE(translator.seen.empty());
   EXPECT_TRUE(filter.Saw(WM_KEYDOWN, 'D'));
   manager().RemovePreTranslateFilter(&filter);
@@ -279,18 +275,18 @@ TEST_F(ManagerKeyboardTest, MessageFilterThatHandlesAMessageAnswersForTheManager
   answering.answer = 42;
   manager().AddMessageFilter(&ignoring);
   manager().AddMessageFilter(&answering);
-  EXPECT_EQ(SendMessageW(window_, WM_USER + 5, 1, 2), 42);
+  EXPECT_EQ(SendMessageW(window(), WM_USER + 5, 1, 2), 42);
   EXPECT_TRUE(ignoring.Saw(WM_USER + 5, 1));
   // Unhandled by the filters: the platform answers.
-  EXPECT_EQ(SendMessageW(window_, WM_USER + 6, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(window(), WM_USER + 6, 0, 0), 0);
   EXPECT_TRUE(manager().RemoveMessageFilter(&answering));
   EXPECT_FALSE(manager().RemoveMessageFilter(&answering));
-  EXPECT_EQ(SendMessageW(window_, WM_USER + 5, 1, 2), 0);
+  EXPECT_EQ(SendMessageW(window(), WM_USER + 5, 1, 2), 0);
   manager().RemoveMessageFilter(&ignoring);
 }
 
 TEST_F(ManagerKeyboardTest, ChildWindowMessagesAreReflectedToTheirSender) {
-  HWND child = MakeChild(window_);
+  HWND child = MakeChild(window());
   struct Header {
     HWND from;
     UINT_PTR id;
@@ -305,7 +301,7 @@ TEST_F(ManagerKeyboardTest, ChildWindowMessagesAreReflectedToTheirSender) {
                         Case{WM_CTLCOLORSTATIC, reinterpret_cast<LPARAM>(child)},
                         Case{WM_NOTIFY, reinterpret_cast<LPARAM>(&header)}}) {
     ChildLog().clear();
-    EXPECT_EQ(SendMessageW(window_, c.message, 0x1234, c.lparam), 7) << c.message;
+    EXPECT_EQ(SendMessageW(window(), c.message, 0x1234, c.lparam), 7) << c.message;
     ASSERT_EQ(ChildLog().size(), 1u) << c.message;
     EXPECT_EQ(ChildLog()[0].message, c.message + 0x2000);
     EXPECT_EQ(ChildLog()[0].wParam, 0x1234u);
@@ -313,8 +309,8 @@ TEST_F(ManagerKeyboardTest, ChildWindowMessagesAreReflectedToTheirSender) {
   }
   // Without a sender nothing is reflected; a notify is still answered.
   ChildLog().clear();
-  EXPECT_EQ(SendMessageW(window_, WM_NOTIFY, 0, 0), 0);
-  EXPECT_EQ(SendMessageW(window_, WM_COMMAND, 5, 0), 0);
+  EXPECT_EQ(SendMessageW(window(), WM_NOTIFY, 0, 0), 0);
+  EXPECT_EQ(SendMessageW(window(), WM_COMMAND, 5, 0), 0);
   EXPECT_TRUE(ChildLog().empty());
 }
 

@@ -32,25 +32,25 @@ TEST_F(ManagerLayoutTest, WindowInitFollowsTheFirstNonEmptyLayoutOfEachRoot) {
   auto first = std::make_unique<ProbeRoot>();
   first->SetControlName(u"first");
   ProbeRoot* first_root = Attach(std::move(first));
-  Pump();
+  PumpManaged();
   // Laid out with an empty client area: nothing to announce yet.
   manager().LayOutIfNeeded();
   EXPECT_TRUE(WindowInits().empty());
   EXPECT_EQ(first_root->positions, 0);
 
-  SetWindowPos(window_, nullptr, 0, 0, 200, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  Pump();
+  SetWindowPos(window(), nullptr, 0, 0, 200, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpManaged();
   EXPECT_EQ(WindowInits(), std::vector<std::string>{"windowinit:first"});
   const RECT client{0, 0, 200, 100};
   EXPECT_TRUE(EqualRect(&first_root->GetPosition(), &client));
-  InvalidateRect(window_, nullptr, FALSE);
-  Pump();
+  InvalidateRect(window(), nullptr, FALSE);
+  PumpManaged();
   EXPECT_EQ(WindowInits().size(), 1u);
 
   auto second = std::make_unique<ProbeRoot>();
   second->SetControlName(u"second");
   Attach(std::move(second));
-  Pump();
+  PumpManaged();
   EXPECT_EQ(WindowInits(), (std::vector<std::string>{"windowinit:first", "windowinit:second"}));
 }
 
@@ -60,7 +60,7 @@ TEST_F(ManagerLayoutTest, OnlyTheControlsThatAskedArePositionedAgainWithinTheirR
   ProbeControl* a = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
   ProbeControl* b = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
   ProbeRoot* attached = Attach(std::move(root));
-  Pump();
+  PumpManaged();
   ASSERT_EQ(attached->positions, 1);
   ASSERT_EQ(a->positions, 1);
   // Moved by hand: the incremental pass keeps the current rectangle and
@@ -68,7 +68,7 @@ TEST_F(ManagerLayoutTest, OnlyTheControlsThatAskedArePositionedAgainWithinTheirR
   const RECT moved{15, 15, 40, 30};
   a->SetPosition(moved);
   a->RequestLayout();
-  Pump();
+  PumpManaged();
   EXPECT_EQ(attached->positions, 1);
   EXPECT_EQ(a->positions, 3);
   EXPECT_EQ(b->positions, 1);
@@ -79,8 +79,8 @@ TEST_F(ManagerLayoutTest, OnlyTheControlsThatAskedArePositionedAgainWithinTheirR
   b->MarkLayoutDirtyForTest();
   b->SetShown(false);
   manager().MarkLayoutNeeded();
-  InvalidateRect(window_, nullptr, FALSE);
-  Pump();
+  InvalidateRect(window(), nullptr, FALSE);
+  PumpManaged();
   EXPECT_EQ(b->positions, 1);
 }
 
@@ -89,7 +89,7 @@ TEST_F(ManagerLayoutTest, ControlThatNeverClearsItsMarkDoesNotHangTheLayout) {
   auto root = std::make_unique<ProbeRoot>();
   ProbeControl* stuck = AddProbe(root.get(), "stuck", RECT{10, 10, 60, 40});
   ProbeRoot* attached = Attach(std::move(root));
-  Pump();
+  PumpManaged();
   // Re-marked after the base has cleared it.
   stuck->on_position = [](ProbeControl& control) { control.MarkLayoutDirtyForTest(); };
   stuck->SetPosition(stuck->GetPosition());
@@ -117,11 +117,11 @@ TEST_F(ManagerLayoutTest, LayoutAskedForDuringPositioningBringsOneMoreFullRepain
       };
     }
     ProbeRoot* attached = Attach(std::move(root));
-    Pump();
+    PumpManaged();
     EXPECT_EQ(attached->paints, c.root_paints) << c.ask_during_layout;
-    EXPECT_FALSE(GetUpdateRect(window_, nullptr, FALSE));
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
+    EXPECT_FALSE(GetUpdateRect(window(), nullptr, FALSE));
+    SetWindowLongPtrW(window(), GWLP_USERDATA, 0);
+    DestroyWindow(window());
   }
 }
 

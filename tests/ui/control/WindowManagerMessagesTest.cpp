@@ -50,20 +50,20 @@ TEST_F(ManagerMessagesTest, TrackSizesAboveZeroOverwriteThePlatformsOnes) {
 }
 
 TEST_F(ManagerMessagesTest, CloseEndsHoverPressAndFocusAndGivesTheOwnerTheFocus) {
-  HWND owner = CreateWindowExW(0, u"ManagedTestWindow", u"owner", WS_POPUP | WS_VISIBLE, 600, 600, 100, 100,
-                               nullptr, nullptr, nullptr, nullptr);
+  HWND owner = CreatePlainWindow(RECT{600, 600, 700, 700}, WS_POPUP | WS_VISIBLE);
+  ASSERT_NE(owner, nullptr);
   CreateManagedWindow();
-  SetWindowLongPtrW(window_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
-  ASSERT_EQ(GetWindow(window_, GW_OWNER), owner);
+  SetWindowLongPtrW(window(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  ASSERT_EQ(GetWindow(window(), GW_OWNER), owner);
   auto root = std::make_unique<ProbeRoot>();
   ProbeControl* a = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
   Attach(std::move(root));
   NotifyRecorder recorder;
   manager().AddListener(&recorder);
-  Pump();
+  PumpManaged();
   MoveMouse(135, 75);
   Button(MOUSEEVENTF_LEFTDOWN);
-  Pump();
+  PumpManaged();
   ASSERT_EQ(manager().Focus(), a);
   events_.clear();
   recorder.seen.clear();
@@ -79,7 +79,7 @@ TEST_F(ManagerMessagesTest, CloseEndsHoverPressAndFocusAndGivesTheOwnerTheFocus)
   // Kept open: coming back is a fresh enter.
   events_.clear();
   MoveMouse(136, 75);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(Summary(events_, {EventMouseEnter}), std::vector<std::string>{"a:11"});
   manager().RemoveListener(&recorder);
 }
@@ -111,30 +111,30 @@ TEST_F(ManagerMessagesTest, ManagerDestroyedByAListenerIsNotTouchedAgain) {
   // as a message arrives, and the focus change of a button press.
   for (const char16_t* trigger : {u"queued", u"setfocus"}) {
     auto* doomed = new CWindowManagerUI;
-    doomed->AttachWindow(window_);
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(doomed));
+    doomed->AttachWindow(window());
+    SetWindowLongPtrW(window(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(doomed));
     auto root = std::make_unique<ProbeRoot>();
     ProbeControl* button = AddProbe(root.get(), "button", RECT{10, 10, 60, 40});
     doomed->AttachRoot(std::move(root));
-    DestroyingListener listener(window_, doomed, trigger);
+    DestroyingListener listener(window(), doomed, trigger);
     NotifyRecorder after;
     doomed->AddListener(&listener);
     doomed->AddListener(&after);
-    InvalidateRect(window_, nullptr, FALSE);
-    Pump();
+    InvalidateRect(window(), nullptr, FALSE);
+    PumpManaged();
     after.seen.clear();
     doomed->SendNotify(button, u"queued", 0, 0, true);
     // Far enough from the last click not to make a double click of it.
     plat::AdvanceClockForTest(1000);
     Click(135, 75);
-    Pump();
+    PumpManaged();
     EXPECT_TRUE(listener.destroyed());
     // The listener after the destroying one heard nothing more.
     const std::vector<std::string> expected =
         CUIString(trigger) == u"queued" ? std::vector<std::string>{} : std::vector<std::string>{"queued:button"};
-    EXPECT_EQ(after.seen, expected) << Narrow(CUIString(trigger));
+    EXPECT_EQ(after.seen, expected) << Utf8(CUIString(trigger));
     if (!listener.destroyed()) {
-      SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+      SetWindowLongPtrW(window(), GWLP_USERDATA, 0);
       delete doomed;
     }
   }

@@ -18,12 +18,8 @@ class ManagerMouseTest : public ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    CreateManagedWindow();
-    auto root = std::make_unique<ProbeRoot>();
-    a_ = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
-    b_ = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
-    Attach(std::move(root));
-    Pump();  // the first paint lays the tree out
+    CreateWindowWithTwoProbes();
+    PumpManaged();  // the first paint lays the tree out
     const RECT placed{10, 10, 60, 40};
     ASSERT_TRUE(EqualRect(&a_->GetPosition(), &placed));
     events_.clear();
@@ -37,15 +33,13 @@ class ManagerMouseTest : public ManagerTest {
     return query.dwHoverTime;
   }
 
-  ProbeControl* a_ = nullptr;
-  ProbeControl* b_ = nullptr;
 };
 
 TEST_F(ManagerMouseTest, MovingBetweenControlsSendsLeaveThenEnterThenMove) {
   MoveMouse(kInA.x, kInA.y);
-  Pump();
+  PumpManaged();
   MoveMouse(kInB.x, kInB.y);
-  Pump();
+  PumpManaged();
   const std::vector<std::string> expected{"a:11", "a:9", "a:10", "b:11", "b:9"};
   EXPECT_EQ(Summary(events_, {EventMouseMove, EventMouseLeave, EventMouseEnter}), expected);
   ASSERT_FALSE(events_.empty());
@@ -57,13 +51,13 @@ TEST_F(ManagerMouseTest, MovingBetweenControlsSendsLeaveThenEnterThenMove) {
 TEST_F(ManagerMouseTest, WhileAButtonIsHeldMovesGoToThePressedControl) {
   MoveMouse(kInA.x, kInA.y);
   Button(MOUSEEVENTF_LEFTDOWN);
-  Pump();
-  EXPECT_EQ(GetCapture(), window_);
+  PumpManaged();
+  EXPECT_EQ(GetCapture(), window());
   EXPECT_TRUE(manager().IsCapturing());
   MoveMouse(kInB.x, kInB.y);
-  Pump();
+  PumpManaged();
   Button(MOUSEEVENTF_LEFTUP);
-  Pump();
+  PumpManaged();
   const std::vector<std::string> expected{"a:11", "a:9", "a:13", "a:10", "b:11", "a:9", "a:14"};
   EXPECT_EQ(Summary(events_, {EventMouseMove, EventMouseLeave, EventMouseEnter, EventButtonDown, EventButtonUp}),
             expected);
@@ -80,13 +74,13 @@ TEST_F(ManagerMouseTest, WhileAButtonIsHeldMovesGoToThePressedControl) {
 TEST_F(ManagerMouseTest, RightClickedControlStaysPressedUntilTheContextMenu) {
   MoveMouse(kInA.x, kInA.y);
   Button(MOUSEEVENTF_RIGHTDOWN);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(Summary(events_, {EventRightButtonDown, EventContextMenu}), std::vector<std::string>{"a:15"});
-  EXPECT_EQ(GetCapture(), window_);
+  EXPECT_EQ(GetCapture(), window());
   EXPECT_EQ(manager().Focus(), a_);
   // The release itself is not an event; the context menu it brings is.
   Button(MOUSEEVENTF_RIGHTUP);
-  Pump();
+  PumpManaged();
   const std::vector<std::string> expected{"a:15", "a:17"};
   EXPECT_EQ(Summary(events_, {EventRightButtonDown, EventContextMenu, EventButtonUp}), expected);
   const Seen& menu = events_.back();
@@ -102,12 +96,12 @@ TEST_F(ManagerMouseTest, DoubleClickGivesDownUpDoubleUpAndLeavesTheFocus) {
   MoveMouse(kInA.x, kInA.y);
   Button(MOUSEEVENTF_LEFTDOWN);
   Button(MOUSEEVENTF_LEFTUP);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(manager().Focus(), a_);
   manager().SetFocus(b_);
   Button(MOUSEEVENTF_LEFTDOWN);
   Button(MOUSEEVENTF_LEFTUP);
-  Pump();
+  PumpManaged();
   const std::vector<std::string> expected{"a:13", "a:14", "a:16", "a:14"};
   EXPECT_EQ(Summary(events_, {EventButtonDown, EventButtonUp, EventDoubleClick}), expected);
   EXPECT_EQ(manager().Focus(), b_);
@@ -116,7 +110,7 @@ TEST_F(ManagerMouseTest, DoubleClickGivesDownUpDoubleUpAndLeavesTheFocus) {
 
 TEST_F(ManagerMouseTest, WheelTellsTheDirectionAndIsFollowedByAMove) {
   MoveMouse(kInA.x, kInA.y);
-  Pump();
+  PumpManaged();
   struct Case {
     int delta;
     WPARAM direction;
@@ -124,7 +118,7 @@ TEST_F(ManagerMouseTest, WheelTellsTheDirectionAndIsFollowedByAMove) {
   for (const Case& c : {Case{-WHEEL_DELTA, 1}, Case{WHEEL_DELTA, 0}, Case{-1, 1}}) {
     events_.clear();
     Wheel(c.delta);
-    Pump();
+    PumpManaged();
     ASSERT_EQ(Summary(events_), (std::vector<std::string>{"a:18", "a:9"})) << c.delta;
     EXPECT_EQ(events_[0].wparam, c.direction) << c.delta;
     // The message's own lParam: the pointer in screen coordinates.
@@ -138,54 +132,54 @@ TEST_F(ManagerMouseTest, WheelTellsTheDirectionAndIsFollowedByAMove) {
 TEST_F(ManagerMouseTest, HoverWaitsFourHundredMillisecondsUntilATooltipExists) {
   a_->SetTooltipText(u"about a");
   MoveMouse(kInA.x, kInA.y);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(HoverTimeAsked(), 400u);
   EXPECT_EQ(manager().TooltipWindow(), nullptr);
-  AdvanceAndPump(399);
+  AdvanceClockAndPumpManaged(399);
   EXPECT_TRUE(Summary(events_, {EventMouseHover}).empty());
-  AdvanceAndPump(1);
+  AdvanceClockAndPumpManaged(1);
   EXPECT_EQ(Summary(events_, {EventMouseHover}), std::vector<std::string>{"a:12"});
   HWND tooltip = manager().TooltipWindow();
   ASSERT_NE(tooltip, nullptr);
   EXPECT_TRUE(IsWindowVisible(tooltip));
-  EXPECT_EQ(GetWindow(tooltip, GW_OWNER), window_);
+  EXPECT_EQ(GetWindow(tooltip, GW_OWNER), window());
 
   // From now on the hover waits as long as the tip's initial delay.
   SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_INITIAL, 650);
   MoveMouse(kInA.x + 5, kInA.y);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(HoverTimeAsked(), 650u);
 }
 
 TEST_F(ManagerMouseTest, ControlWithoutTooltipTextClosesTheOpenTip) {
   a_->SetTooltipText(u"about a");
   MoveMouse(kInA.x, kInA.y);
-  Pump();
-  AdvanceAndPump(400);
+  PumpManaged();
+  AdvanceClockAndPumpManaged(400);
   HWND tooltip = manager().TooltipWindow();
   ASSERT_NE(tooltip, nullptr);
   ASSERT_TRUE(IsWindowVisible(tooltip));
   MoveMouse(kInB.x, kInB.y);
-  Pump();
+  PumpManaged();
   EXPECT_FALSE(IsWindowVisible(tooltip));
   // Hovering b opens nothing: it has no text.
-  AdvanceAndPump(650);
+  AdvanceClockAndPumpManaged(650);
   EXPECT_EQ(Summary(events_, {EventMouseHover}), (std::vector<std::string>{"a:12", "b:12"}));
   EXPECT_FALSE(IsWindowVisible(tooltip));
 }
 
 TEST_F(ManagerMouseTest, LeavingTheWindowSendsLeaveToTheHoveredControl) {
   MoveMouse(kInA.x, kInA.y);
-  Pump();
+  PumpManaged();
   events_.clear();
   MoveMouse(700, 600);
-  Pump();
+  PumpManaged();
   ASSERT_EQ(Summary(events_), std::vector<std::string>{"a:10"});
   EXPECT_EQ(events_[0].point.x, -1);
   EXPECT_EQ(events_[0].point.y, -1);
   // Back in: enter again, and tracking is asked for again.
   MoveMouse(kInA.x, kInA.y);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(Summary(events_, {EventMouseEnter}), std::vector<std::string>{"a:11"});
   EXPECT_EQ(HoverTimeAsked(), 400u);
 }
@@ -193,9 +187,9 @@ TEST_F(ManagerMouseTest, LeavingTheWindowSendsLeaveToTheHoveredControl) {
 TEST_F(ManagerMouseTest, OnlyControlsThatSetTheirCursorGetTheCursorEvent) {
   a_->SetBehavior(kBehaviorSetCursor);
   MoveMouse(kInA.x, kInA.y);
-  Pump();
+  PumpManaged();
   MoveMouse(kInB.x, kInB.y);
-  Pump();
+  PumpManaged();
   const std::vector<std::string> cursor_events = Summary(events_, {EventSetCursor});
   ASSERT_FALSE(cursor_events.empty());
   for (const std::string& line : cursor_events) EXPECT_EQ(line, "a:23");
@@ -208,7 +202,7 @@ TEST_F(ManagerMouseTest, ControlsOfAnotherManagerGetNoMouseEvents) {
   Button(MOUSEEVENTF_LEFTDOWN);
   Button(MOUSEEVENTF_LEFTUP);
   Wheel(-WHEEL_DELTA);
-  Pump();
+  PumpManaged();
   EXPECT_TRUE(Summary(events_).empty());
   EXPECT_EQ(manager().Focus(), nullptr);
   b_->AttachManager(&manager(), b_->GetParentControl(), false);

@@ -12,13 +12,9 @@ class ManagerNotifyTest : public ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    CreateManagedWindow();
-    auto root = std::make_unique<ProbeRoot>();
-    a_ = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
-    b_ = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
-    root_ = Attach(std::move(root));
+    root_ = CreateWindowWithTwoProbes();
     manager().AddListener(&recorder_);
-    Pump();
+    PumpManaged();
     recorder_.seen.clear();
     recorder_.records.clear();
   }
@@ -28,15 +24,13 @@ class ManagerNotifyTest : public ManagerTest {
   }
 
   ProbeRoot* root_ = nullptr;
-  ProbeControl* a_ = nullptr;
-  ProbeControl* b_ = nullptr;
   NotifyRecorder recorder_;
 };
 
 TEST_F(ManagerNotifyTest, ClickingAButtonSendsSetFocusBeforeClick) {
   a_->SetClicks(true);
   Click(135, 75);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(recorder_.seen, (std::vector<std::string>{"setfocus:a", "click:a"}));
   // The record carries the mouse point of the release.
   ASSERT_EQ(recorder_.records.size(), 2u);
@@ -45,7 +39,7 @@ TEST_F(ManagerNotifyTest, ClickingAButtonSendsSetFocusBeforeClick) {
   // Pressing another control moves the focus with both notifications.
   b_->SetClicks(true);
   Click(195, 75);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(recorder_.seen,
             (std::vector<std::string>{"setfocus:a", "click:a", "killfocus:a", "setfocus:b", "click:b"}));
 }
@@ -54,13 +48,13 @@ TEST_F(ManagerNotifyTest, QueuedNotificationWaitsForTheNextMessageOfTheWindow) {
   plat::AdvanceClockForTest(100);
   const DWORD sent_at = GetTickCount();
   manager().SendNotify(a_, u"later", 1, 2, true);
-  Pump();
+  PumpManaged();
   EXPECT_TRUE(recorder_.seen.empty());
   plat::AdvanceClockForTest(5000);
-  Pump();
+  PumpManaged();
   EXPECT_TRUE(recorder_.seen.empty());
-  PostMessageW(window_, WM_USER + 1, 0, 0);
-  Pump();
+  PostMessageW(window(), WM_USER + 1, 0, 0);
+  PumpManaged();
   ASSERT_EQ(recorder_.seen, std::vector<std::string>{"later:a"});
   EXPECT_EQ(recorder_.records[0].wparam, 1u);
   EXPECT_EQ(recorder_.records[0].lparam, 2);
@@ -73,7 +67,7 @@ class RequeuingListener : public INotifyUI {
  public:
   explicit RequeuingListener(CWindowManagerUI* manager) : manager_(manager) {}
   void Notify(TUINotify& notification) override {
-    seen.push_back(Narrow(notification.type));
+    seen.push_back(Utf8(notification.type));
     if (notification.type == u"first") manager_->SendNotify(nullptr, u"second", 0, 0, true);
   }
   std::vector<std::string> seen;
@@ -86,7 +80,7 @@ TEST_F(ManagerNotifyTest, NotificationsQueuedDuringDeliveryGoInTheSameRound) {
   RequeuingListener listener(&manager());
   manager().AddListener(&listener);
   manager().SendNotify(a_, u"first", 0, 0, true);
-  SendMessageW(window_, WM_NULL, 0, 0);
+  SendMessageW(window(), WM_NULL, 0, 0);
   EXPECT_EQ(listener.seen, (std::vector<std::string>{"first", "second"}));
   manager().RemoveListener(&listener);
 }
@@ -96,7 +90,7 @@ class DelegateTarget {
  public:
   explicit DelegateTarget(NotifyRecorder* recorder) : recorder_(recorder) {}
   bool OnNotify(void* argument) {
-    recorder_->seen.push_back("delegate:" + Narrow(static_cast<TUINotify*>(argument)->type));
+    recorder_->seen.push_back("delegate:" + Utf8(static_cast<TUINotify*>(argument)->type));
     return false;  // the answer does not stop the listeners
   }
 
@@ -118,8 +112,8 @@ TEST_F(ManagerNotifyTest, ForgottenSenderIsDeliveredWithoutSenderOrDelegates) {
   a_->NotifyDelegates().Add(delegate);
   manager().SendNotify(a_, u"late", 0, 0, true);
   manager().ForgetControl(a_);
-  PostMessageW(window_, WM_USER, 0, 0);
-  Pump();
+  PostMessageW(window(), WM_USER, 0, 0);
+  PumpManaged();
   EXPECT_EQ(recorder_.seen, std::vector<std::string>{"late:"});
 }
 
@@ -131,22 +125,22 @@ TEST_F(ManagerNotifyTest, VirtualWindowNamesAreFilledOnlyWhenEnabled) {
   manager().SendNotify(a_, u"two", 0, 0, false);
   ASSERT_EQ(recorder_.records.size(), 2u);
   EXPECT_TRUE(recorder_.records[0].virtual_window.IsEmpty());
-  EXPECT_EQ(Narrow(recorder_.records[1].virtual_window), "panel");
+  EXPECT_EQ(Utf8(recorder_.records[1].virtual_window), "panel");
 }
 
 TEST_F(ManagerNotifyTest, SettingTheFocusAgainSendsNothingButRestoresTheNativeFocus) {
   manager().SetFocus(a_);
   ASSERT_EQ(recorder_.seen, std::vector<std::string>{"setfocus:a"});
-  HWND other = CreateWindowExW(0, u"ManagedTestWindow", u"other", WS_POPUP | WS_VISIBLE, 600, 600, 50, 50, nullptr,
-                               nullptr, nullptr, nullptr);
+  HWND other = CreatePlainWindow(RECT{600, 600, 650, 650}, WS_POPUP | WS_VISIBLE);
+  ASSERT_NE(other, nullptr);
   SetActiveWindow(other);
   ::SetFocus(other);
-  SetActiveWindow(window_);
+  SetActiveWindow(window());
   ::SetFocus(nullptr);
-  ASSERT_NE(GetFocus(), window_);
+  ASSERT_NE(GetFocus(), window());
   events_.clear();
   manager().SetFocus(a_);
-  EXPECT_EQ(GetFocus(), window_);
+  EXPECT_EQ(GetFocus(), window());
   EXPECT_EQ(recorder_.seen, std::vector<std::string>{"setfocus:a"});
   EXPECT_TRUE(events_.empty());
 }

@@ -8,52 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/PixelCanvas.h"
 #include "tests/ui/control/WindowManagerProbe.h"
 
 namespace SkinUI::manager_test {
 namespace {
-
-constexpr std::uint32_t kColourMask = 0x00FFFFFFu;
 
 // WM_PRINT and WM_PRINTCLIENT flags.
 constexpr LPARAM kPrintNonClient = 0x02;
 constexpr LPARAM kPrintClient = 0x04;
 constexpr LPARAM kPrintChildren = 0x10;
 
-std::uint32_t Rgb(const std::uint32_t pixel) { return pixel & kColourMask; }
-
-// A memory context over a top-down 32-bit section whose pixels tests read.
-class Canvas {
- public:
-  Canvas(int width, int height) : width_(width) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    dc_ = CreateCompatibleDC(nullptr);
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bits_ = static_cast<std::uint32_t*>(bits);
-    previous_ = SelectObject(dc_, bitmap_);
-  }
-  ~Canvas() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  std::uint32_t Rgb(int x, int y) const { return bits_[static_cast<std::size_t>(y) * width_ + x] & kColourMask; }
-
- private:
-  int width_;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-  std::uint32_t* bits_ = nullptr;
-};
+using test_support::Canvas;
 
 // The off-screen image's pixel at a client point, 0xRRGGBB.
 std::uint32_t OffscreenRgb(CWindowManagerUI& manager, int x, int y) {
@@ -62,7 +28,7 @@ std::uint32_t OffscreenRgb(CWindowManagerUI& manager, int x, int y) {
   Canvas canvas(1, 1);
   BitBlt(canvas.dc(), 0, 0, 1, 1, image, x, y, SRCCOPY);
   manager.ReleaseOffscreenDC();
-  return canvas.Rgb(0, 0);
+  return Rgb(canvas.At(0, 0));
 }
 
 // A root that remembers the rectangles it was asked to paint.
@@ -89,20 +55,27 @@ class ManagerPaintTest : public ManagerTest {
     b_ = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
     b_->SetFill(RGB(0, 255, 0));
     root_ = static_cast<RecordingRoot*>(Attach(std::move(root)));
-    Pump();
+    PumpManaged();
+  }
+
+  // A yellow overlay painter over (30, 20)-(90, 30) and the repaint
+  // outline, both on; remove the overlay before it goes.
+  void AddOverlayAndOutline(ProbeControl& overlay) {
+    overlay.SetPosition(RECT{30, 20, 90, 30});
+    overlay.SetOverlayFill(RGB(255, 255, 0));
+    ASSERT_TRUE(manager().AddOverlayPainter(&overlay));
+    manager().SetShowDirty(true);
   }
 
   RecordingRoot* root_ = nullptr;
-  ProbeControl* a_ = nullptr;
-  ProbeControl* b_ = nullptr;
 };
 
 TEST_F(ManagerPaintTest, OrdinaryPathPresentsTheWholeTree) {
   BuildTree(false);
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 20, 20)), 0xFF0000u);
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 100, 30)), 0x00FF00u);
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 200, 150)), 0x0000FFu);
-  EXPECT_FALSE(GetUpdateRect(window_, nullptr, FALSE));
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 20, 20)), 0xFF0000u);
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 100, 30)), 0x00FF00u);
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 200, 150)), 0x0000FFu);
+  EXPECT_FALSE(GetUpdateRect(window(), nullptr, FALSE));
   // The off-screen image holds the same picture.
   EXPECT_EQ(OffscreenRgb(manager(), 20, 20), 0xFF0000u);
   EXPECT_EQ(OffscreenRgb(manager(), 299, 199), 0x0000FFu);
@@ -111,36 +84,30 @@ TEST_F(ManagerPaintTest, OrdinaryPathPresentsTheWholeTree) {
 TEST_F(ManagerPaintTest, OverlayPaintersAndTheRepaintOutlineComeAfterTheTree) {
   BuildTree(false);
   ProbeControl overlay(nullptr, "overlay", RECT{0, 0, 0, 0});
-  overlay.SetPosition(RECT{30, 20, 90, 30});
-  overlay.SetOverlayFill(RGB(255, 255, 0));
-  ASSERT_TRUE(manager().AddOverlayPainter(&overlay));
-  manager().SetShowDirty(true);
-  InvalidateRect(window_, nullptr, FALSE);
-  Pump();
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 40, 25)), 0xFFFF00u);
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 80, 25)), 0xFFFF00u);
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 40, 35)), 0xFF0000u);
+  ASSERT_NO_FATAL_FAILURE(AddOverlayAndOutline(overlay));
+  InvalidateRect(window(), nullptr, FALSE);
+  PumpManaged();
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 40, 25)), 0xFFFF00u);
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 80, 25)), 0xFFFF00u);
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 40, 35)), 0xFF0000u);
   // The whole client area was repainted, so its edge is outlined.
   const COLORREF pen = RGB(220, 0, 0);
   const std::uint32_t outline = (GetRValue(pen) << 16) | (GetGValue(pen) << 8) | GetBValue(pen);
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 0, 100)), outline);
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 150, 0)), outline);
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 150, 100)), 0x0000FFu);
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 0, 100)), outline);
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 150, 0)), outline);
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 150, 100)), 0x0000FFu);
   ASSERT_TRUE(manager().RemoveOverlayPainter(&overlay));
 }
 
 TEST_F(ManagerPaintTest, OverlaysAndTheOutlineFollowEachPaintedRectangle) {
   BuildTree(false);
   ProbeControl overlay(nullptr, "overlay", RECT{0, 0, 0, 0});
-  overlay.SetPosition(RECT{30, 20, 90, 30});
-  overlay.SetOverlayFill(RGB(255, 255, 0));
-  ASSERT_TRUE(manager().AddOverlayPainter(&overlay));
-  manager().SetShowDirty(true);
+  ASSERT_NO_FATAL_FAILURE(AddOverlayAndOutline(overlay));
   const RECT across_a_and_b{40, 15, 80, 35};
   const RECT in_root{200, 150, 220, 160};
-  InvalidateRect(window_, &across_a_and_b, FALSE);
-  InvalidateRect(window_, &in_root, FALSE);
-  Pump();
+  InvalidateRect(window(), &across_a_and_b, FALSE);
+  InvalidateRect(window(), &in_root, FALSE);
+  PumpManaged();
   const COLORREF pen = RGB(220, 0, 0);
   const std::uint32_t outline = (GetRValue(pen) << 16) | (GetGValue(pen) << 8) | GetBValue(pen);
   struct Case {
@@ -160,7 +127,7 @@ TEST_F(ManagerPaintTest, OverlaysAndTheOutlineFollowEachPaintedRectangle) {
       {{100, 159}, 0x0000FFu},  // nor around their bounds
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Rgb(PresentedPixel(window_, c.at.x, c.at.y)), c.shown) << c.at.x << "," << c.at.y;
+    EXPECT_EQ(Rgb(PresentedPixel(window(), c.at.x, c.at.y)), c.shown) << c.at.x << "," << c.at.y;
   }
   ASSERT_TRUE(manager().RemoveOverlayPainter(&overlay));
 }
@@ -169,67 +136,65 @@ TEST_F(ManagerPaintTest, BackBuffersAreRebuiltAtTheNewSizeAfterAResize) {
   BuildTree(false);
   ProbeControl* far = AddProbe(root_, "far", RECT{400, 250, 450, 280});
   far->SetFill(RGB(255, 0, 255));
-  SetWindowPos(window_, nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  Pump();
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 420, 260)), 0xFF00FFu);
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 480, 150)), 0x0000FFu);
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 20, 20)), 0xFF0000u);
+  SetWindowPos(window(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpManaged();
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 420, 260)), 0xFF00FFu);
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 480, 150)), 0x0000FFu);
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 20, 20)), 0xFF0000u);
   EXPECT_EQ(OffscreenRgb(manager(), 499, 299), 0x0000FFu);
 }
 
 TEST_F(ManagerPaintTest, WindowWithoutRootIsOnlyValidated) {
   CreateManagedWindow();
-  Pump();
-  EXPECT_FALSE(GetUpdateRect(window_, nullptr, FALSE));
+  PumpManaged();
+  EXPECT_FALSE(GetUpdateRect(window(), nullptr, FALSE));
 }
 
 TEST_F(ManagerPaintTest, LayeredPathKeepsBlackTransparentAndMakesOtherColoursOpaque) {
   BuildTree(true, false);
   a_->SetFill(RGB(0, 0, 0));
-  InvalidateRect(window_, nullptr, FALSE);
-  Pump();
-  EXPECT_NE(GetWindowLongW(window_, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
-  plat::DisplayWindowStateForTest state;
-  ASSERT_TRUE(plat::GetDisplayWindowStateForTest(window_, &state));
-  EXPECT_TRUE(state.per_pixel_alpha);
-  EXPECT_EQ(PresentedPixel(window_, 20, 20), 0x00000000u);  // black drawn without alpha
-  EXPECT_EQ(PresentedPixel(window_, 100, 30), 0xFF00FF00u);  // green drawn without alpha
-  EXPECT_EQ(PresentedPixel(window_, 200, 150), 0x00000000u);  // never drawn
-  EXPECT_FALSE(GetUpdateRect(window_, nullptr, FALSE));
+  InvalidateRect(window(), nullptr, FALSE);
+  PumpManaged();
+  EXPECT_NE(GetWindowLongW(window(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+  const auto state = test_support::DisplayState(window());
+  ASSERT_TRUE(state.has_value());
+  EXPECT_TRUE(state->per_pixel_alpha);
+  EXPECT_EQ(PresentedPixel(window(), 20, 20), 0x00000000u);  // black drawn without alpha
+  EXPECT_EQ(PresentedPixel(window(), 100, 30), 0xFF00FF00u);  // green drawn without alpha
+  EXPECT_EQ(PresentedPixel(window(), 200, 150), 0x00000000u);  // never drawn
+  EXPECT_FALSE(GetUpdateRect(window(), nullptr, FALSE));
 }
 
 TEST_F(ManagerPaintTest, LayeredPathRepaintsOnlyTheUpdateRectangle) {
   BuildTree(true, false);
-  ASSERT_EQ(PresentedPixel(window_, 20, 20), 0xFFFF0000u);
+  ASSERT_EQ(PresentedPixel(window(), 20, 20), 0xFFFF0000u);
   a_->SetFill(RGB(0, 255, 255));
   b_->SetFill(RGB(255, 255, 0));
   const RECT only_a{10, 10, 60, 40};
-  InvalidateRect(window_, &only_a, FALSE);
-  Pump();
-  EXPECT_EQ(PresentedPixel(window_, 20, 20), 0xFF00FFFFu);
+  InvalidateRect(window(), &only_a, FALSE);
+  PumpManaged();
+  EXPECT_EQ(PresentedPixel(window(), 20, 20), 0xFF00FFFFu);
   // b lies outside the update rectangle: it keeps what it showed.
-  EXPECT_EQ(PresentedPixel(window_, 100, 30), 0xFF00FF00u);
+  EXPECT_EQ(PresentedPixel(window(), 100, 30), 0xFF00FF00u);
   // A pixel cleared to transparent inside the rectangle stays cleared.
   a_->SetFill(RGB(0, 0, 0));
-  InvalidateRect(window_, &only_a, FALSE);
-  Pump();
-  EXPECT_EQ(PresentedPixel(window_, 20, 20), 0u);
+  InvalidateRect(window(), &only_a, FALSE);
+  PumpManaged();
+  EXPECT_EQ(PresentedPixel(window(), 20, 20), 0u);
 }
 
 TEST_F(ManagerPaintTest, LayeredBuffersFollowAResize) {
   BuildTree(true, false);
   ProbeControl* far = AddProbe(root_, "far", RECT{400, 250, 450, 280});
   far->SetFill(RGB(255, 0, 255));
-  SetWindowPos(window_, nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  Pump();
-  std::vector<std::uint32_t> pixels;
-  int width = 0;
-  int height = 0;
-  ASSERT_TRUE(plat::ReadPresentedPixelsForTest(window_, &pixels, &width, &height));
-  EXPECT_EQ(width, 500);
-  EXPECT_EQ(height, 300);
-  EXPECT_EQ(PresentedPixel(window_, 420, 260), 0xFFFF00FFu);
-  EXPECT_EQ(PresentedPixel(window_, 20, 20), 0xFFFF0000u);
+  SetWindowPos(window(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpManaged();
+  const test_support::PixelImage presented = test_support::PresentedImage(window());
+  ASSERT_FALSE(presented.empty());
+  EXPECT_EQ(presented.width, 500);
+  EXPECT_EQ(presented.height, 300);
+  EXPECT_EQ(PresentedPixel(window(), 420, 260), 0xFFFF00FFu);
+  EXPECT_EQ(PresentedPixel(window(), 20, 20), 0xFFFF0000u);
 }
 
 TEST_F(ManagerPaintTest, FocusWaitingForLayoutMovesOnlyOnTheLayeredPath) {
@@ -241,10 +206,10 @@ TEST_F(ManagerPaintTest, FocusWaitingForLayoutMovesOnlyOnTheLayeredPath) {
     ProbeControl* stop = AddProbe(root.get(), "stop", RECT{10, 0, 15, 5});
     stop->SetBehavior(kBehaviorTabStop);
     Attach(std::move(root));
-    Pump();
+    PumpManaged();
     EXPECT_EQ(manager().Focus(), layered ? stop : nullptr) << layered;
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
+    SetWindowLongPtrW(window(), GWLP_USERDATA, 0);
+    DestroyWindow(window());
   }
 }
 
@@ -253,14 +218,14 @@ class ManagerDamageTest : public ManagerPaintTest, public ::testing::WithParamIn
 
 TEST_P(ManagerDamageTest, TwoSmallUpdatesArePaintedCopiedAndPresentedAndNothingElse) {
   BuildTree(GetParam());
-  std::vector<std::uint32_t> before;
-  int width = 0;
-  int height = 0;
-  ASSERT_TRUE(plat::ReadPresentedPixelsForTest(window_, &before, &width, &height));
+  const test_support::PixelImage before = test_support::PresentedImage(window());
+  ASSERT_FALSE(before.empty());
+  const int width = before.width;
+  const int height = before.height;
   ASSERT_EQ(width, 300) << "client and window coordinates agree";
   ASSERT_EQ(height, 200);
-  plat::DisplayWindowStateForTest was;
-  ASSERT_TRUE(plat::GetDisplayWindowStateForTest(window_, &was));
+  const auto was = test_support::DisplayState(window());
+  ASSERT_TRUE(was.has_value());
 
   // Every colour changes, so whatever is repainted shows it.
   root_->SetFill(RGB(255, 255, 0));
@@ -269,18 +234,18 @@ TEST_P(ManagerDamageTest, TwoSmallUpdatesArePaintedCopiedAndPresentedAndNothingE
   root_->painted.clear();
   const RECT in_a{20, 20, 30, 30};
   const RECT in_root{200, 150, 220, 160};
-  InvalidateRect(window_, &in_a, FALSE);
-  InvalidateRect(window_, &in_root, FALSE);
-  Pump();
+  InvalidateRect(window(), &in_a, FALSE);
+  InvalidateRect(window(), &in_root, FALSE);
+  PumpManaged();
 
   ASSERT_EQ(root_->painted.size(), 2u) << "each rectangle, not their bounds";
   EXPECT_TRUE(EqualRect(&root_->painted[0], &in_a));
   EXPECT_TRUE(EqualRect(&root_->painted[1], &in_root));
-  plat::DisplayWindowStateForTest now;
-  ASSERT_TRUE(plat::GetDisplayWindowStateForTest(window_, &now));
-  EXPECT_EQ(now.present_count, was.present_count + 2);
-  EXPECT_EQ(now.presented_pixels - was.presented_pixels, 100u + 200u);
-  EXPECT_TRUE(EqualRect(&now.last_present_damage, &in_root));
+  const auto now = test_support::DisplayState(window());
+  ASSERT_TRUE(now.has_value());
+  EXPECT_EQ(now->present_count, was->present_count + 2);
+  EXPECT_EQ(now->presented_pixels - was->presented_pixels, 100u + 200u);
+  EXPECT_TRUE(EqualRect(&now->last_present_damage, &in_root));
 
   // The new colours inside the two rectangles, the old picture everywhere
   // else: on the display and, for the ordinary path, in the off-screen image.
@@ -295,23 +260,24 @@ TEST_P(ManagerDamageTest, TwoSmallUpdatesArePaintedCopiedAndPresentedAndNothingE
           EXPECT_EQ(colour, 0x00FFFFu) << x << "," << y;
         } else if (PtInRect(&in_root, at)) {
           EXPECT_EQ(colour, 0xFFFF00u) << x << "," << y;
-        } else if (colour != Rgb(before[static_cast<std::size_t>(y) * width + x])) {
+        } else if (colour != Rgb(before.At(x, y))) {
           ++changed_elsewhere;
         }
       }
     }
     EXPECT_EQ(changed_elsewhere, 0);
   };
-  std::vector<std::uint32_t> after;
-  ASSERT_TRUE(plat::ReadPresentedPixelsForTest(window_, &after, &width, &height));
-  expect_only_the_updates("display", [&](int x, int y) { return Rgb(after[static_cast<std::size_t>(y) * width + x]); });
+  const test_support::PixelImage after = test_support::PresentedImage(window());
+  ASSERT_EQ(after.width, width);
+  ASSERT_EQ(after.height, height);
+  expect_only_the_updates("display", [&](int x, int y) { return Rgb(after.At(x, y)); });
   if (!GetParam()) {
     Canvas image(width, height);
     HDC image_dc = manager().AcquireOffscreenDC();
     ASSERT_NE(image_dc, nullptr);
     BitBlt(image.dc(), 0, 0, width, height, image_dc, 0, 0, SRCCOPY);
     manager().ReleaseOffscreenDC();
-    expect_only_the_updates("off-screen image", [&](int x, int y) { return image.Rgb(x, y); });
+    expect_only_the_updates("off-screen image", [&](int x, int y) { return Rgb(image.At(x, y)); });
   }
 }
 
@@ -323,13 +289,13 @@ TEST_P(ManagerDamageTest, ThePaintAfterARootLayoutCoversTheWholeClient) {
   root_->MarkLayoutDirtyForTest();
   manager().MarkLayoutNeeded();
   const RECT small{20, 20, 30, 30};
-  InvalidateRect(window_, &small, FALSE);
-  Pump();
+  InvalidateRect(window(), &small, FALSE);
+  PumpManaged();
   ASSERT_EQ(root_->painted.size(), 1u);
   const RECT client{0, 0, 300, 200};
   EXPECT_TRUE(EqualRect(&root_->painted[0], &client));
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 100, 30)), 0xFF00FFu);
-  EXPECT_EQ(Rgb(PresentedPixel(window_, 299, 199)), 0xFFFF00u);
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 100, 30)), 0xFF00FFu);
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 299, 199)), 0xFFFF00u);
 }
 
 TEST_P(ManagerDamageTest, ManyScatteredUpdatesArePaintedAsTheirBounds) {
@@ -337,9 +303,9 @@ TEST_P(ManagerDamageTest, ManyScatteredUpdatesArePaintedAsTheirBounds) {
   root_->painted.clear();
   for (int i = 0; i < 9; ++i) {
     const RECT speck{i * 30, i * 20, i * 30 + 5, i * 20 + 5};
-    InvalidateRect(window_, &speck, FALSE);
+    InvalidateRect(window(), &speck, FALSE);
   }
-  Pump();
+  PumpManaged();
   ASSERT_EQ(root_->painted.size(), 1u) << "one walk of the tree, not nine";
   const RECT bounds{0, 0, 245, 165};
   EXPECT_TRUE(EqualRect(&root_->painted[0], &bounds));
@@ -364,12 +330,8 @@ LRESULT CALLBACK PrintingChildProc(HWND hwnd, UINT message, WPARAM wparam, LPARA
 
 TEST_F(ManagerPaintTest, PrintClientDrawsTheTreeAndTheChildWindowsInPlace) {
   BuildTree(false);
-  WNDCLASSEXW child_class{};
-  child_class.cbSize = sizeof child_class;
-  child_class.lpfnWndProc = PrintingChildProc;
-  child_class.lpszClassName = u"PrintingChild";
-  ASSERT_NE(RegisterClassExW(&child_class), 0);
-  HWND child = CreateWindowExW(0, u"PrintingChild", u"", WS_CHILD | WS_VISIBLE, 200, 100, 50, 40, window_, nullptr,
+  ASSERT_TRUE(RegisterWindowClass(u"PrintingChild", PrintingChildProc));
+  HWND child = CreateWindowExW(0, u"PrintingChild", u"", WS_CHILD | WS_VISIBLE, 200, 100, 50, 40, window(), nullptr,
                                nullptr, nullptr);
   ASSERT_NE(child, nullptr);
 
@@ -379,11 +341,11 @@ TEST_F(ManagerPaintTest, PrintClientDrawsTheTreeAndTheChildWindowsInPlace) {
   };
   for (const Case& c : {Case{kPrintClient, 0x0000FFu}, Case{kPrintClient | kPrintChildren, 0xFFFFFFu}}) {
     Canvas canvas(300, 200);
-    SendMessageW(window_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), c.flags);
-    EXPECT_EQ(canvas.Rgb(20, 20), 0xFF0000u) << c.flags;
-    EXPECT_EQ(canvas.Rgb(210, 110), c.at_child) << c.flags;
-    EXPECT_EQ(canvas.Rgb(249, 139), c.at_child) << c.flags;
-    EXPECT_EQ(canvas.Rgb(251, 141), 0x0000FFu) << c.flags;
+    SendMessageW(window(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()), c.flags);
+    EXPECT_EQ(Rgb(canvas.At(20, 20)), 0xFF0000u) << c.flags;
+    EXPECT_EQ(Rgb(canvas.At(210, 110)), c.at_child) << c.flags;
+    EXPECT_EQ(Rgb(canvas.At(249, 139)), c.at_child) << c.flags;
+    EXPECT_EQ(Rgb(canvas.At(251, 141)), 0x0000FFu) << c.flags;
     POINT origin{-1, -1};
     GetWindowOrgEx(canvas.dc(), &origin);
     EXPECT_EQ(origin.x, 0);

@@ -1,30 +1,8 @@
 #include "tests/ui/control/WindowManagerProbe.h"
 
 #include <algorithm>
-#include <cmath>
-
-#include "ui/control/testing/WindowManagerTesting.h"
 
 namespace SkinUI::manager_test {
-
-namespace {
-
-constexpr WCHAR kManagedClass[] = u"ManagedTestWindow";
-
-LRESULT CALLBACK ManagedProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* manager = reinterpret_cast<CWindowManagerUI*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (manager != nullptr) {
-    LRESULT result = 0;
-    if (manager->HandleMessage(message, wparam, lparam, result)) return result;
-  }
-  return DefWindowProcW(hwnd, message, wparam, lparam);
-}
-
-void SendOne(INPUT input) { ASSERT_EQ(SendInput(1, &input, sizeof(INPUT)), 1u); }
-
-LONG Normalised(int value, int extent) { return static_cast<LONG>(std::lround(value * 65535.0 / (extent - 1))); }
-
-}  // namespace
 
 std::vector<std::string> Summary(const std::vector<Seen>& seen, const std::vector<int>& kinds) {
   std::vector<std::string> lines;
@@ -33,12 +11,6 @@ std::vector<std::string> Summary(const std::vector<Seen>& seen, const std::vecto
     lines.push_back(entry.who + ":" + std::to_string(entry.kind));
   }
   return lines;
-}
-
-std::string Narrow(const CUIString& text) {
-  std::string narrow;
-  for (int i = 0; i < text.Length(); ++i) narrow.push_back(static_cast<char>(text.CharAt(i)));
-  return narrow;
 }
 
 ProbeControl::ProbeControl(std::vector<Seen>* log, std::string who, const RECT& place)
@@ -111,53 +83,10 @@ void ProbeRoot::Paint(HDC dc, const RECT& paint) {
 }
 
 void NotifyRecorder::Notify(TUINotify& notification) {
-  std::string line = Narrow(notification.type) + ":";
-  if (notification.sender != nullptr) line += Narrow(notification.sender->GetControlName());
+  std::string line = Utf8(notification.type) + ":";
+  if (notification.sender != nullptr) line += Utf8(notification.sender->GetControlName());
   seen.push_back(line);
   records.push_back(notification);
-}
-
-void ManagerTest::SetUp() {
-  plat::InstallHeadlessDisplayForTest();
-  WindowManagerTesting::ResetProcessSettingsForTest();
-  CWindowManagerUI::SetModuleInstance(GetModuleHandleW(nullptr));
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.style = CS_DBLCLKS;
-  window_class.lpfnWndProc = ManagedProc;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  window_class.lpszClassName = kManagedClass;
-  ASSERT_NE(RegisterClassExW(&window_class), 0);
-  manager_ = std::make_unique<CWindowManagerUI>();
-}
-
-void ManagerTest::TearDown() {
-  if (window_ != nullptr && IsWindow(window_)) SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-  manager_.reset();
-  WindowManagerTesting::ResetProcessSettingsForTest();
-  plat::ResetWindowSystemForTest();
-}
-
-HWND ManagerTest::CreateManagedWindow(const RECT& rect, DWORD style, DWORD ex_style) {
-  window_ = CreateWindowExW(ex_style, kManagedClass, u"managed", style & ~WS_VISIBLE, rect.left, rect.top,
-                            rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
-  EXPECT_NE(window_, nullptr);
-  manager_->AttachWindow(window_);
-  SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(manager_.get()));
-  if ((style & WS_VISIBLE) != 0) {
-    ShowWindow(window_, SW_SHOW);
-    SetActiveWindow(window_);
-    ::SetFocus(window_);
-  }
-  return window_;
-}
-
-ProbeRoot* ManagerTest::Attach(std::unique_ptr<ProbeRoot> root) {
-  ProbeRoot* raw = root.get();
-  EXPECT_TRUE(manager_->AttachRoot(std::move(root)));
-  return raw;
 }
 
 ProbeControl* ManagerTest::AddProbe(CContainerUI* parent, const std::string& who, const RECT& place) {
@@ -166,77 +95,12 @@ ProbeControl* ManagerTest::AddProbe(CContainerUI* parent, const std::string& who
   return probe;
 }
 
-void ManagerTest::Pump() {
-  MSG message{};
-  for (int guard = 0; guard < 100000 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++guard) {
-    if (message.message == WM_QUIT) return;
-    if (CWindowManagerUI::TranslateMessage(&message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-void ManagerTest::AdvanceAndPump(std::uint64_t ms) {
-  plat::AdvanceClockForTest(ms);
-  Pump();
-}
-
-void ManagerTest::MoveMouse(int x, int y) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = Normalised(x, GetSystemMetrics(SM_CXSCREEN));
-  input.mi.dy = Normalised(y, GetSystemMetrics(SM_CYSCREEN));
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  SendOne(input);
-}
-
-void ManagerTest::Button(DWORD flags) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags;
-  SendOne(input);
-}
-
-void ManagerTest::Click(int x, int y) {
-  MoveMouse(x, y);
-  Button(MOUSEEVENTF_LEFTDOWN);
-  Button(MOUSEEVENTF_LEFTUP);
-}
-
-void ManagerTest::Key(WORD vk, bool down) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = vk;
-  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-  SendOne(input);
-}
-
-void ManagerTest::Tap(WORD vk) {
-  Key(vk, true);
-  Key(vk, false);
-}
-
-void ManagerTest::Wheel(int delta) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.mouseData = static_cast<DWORD>(delta);
-  input.mi.dwFlags = MOUSEEVENTF_WHEEL;
-  SendOne(input);
-}
-
-std::uint32_t ManagerTest::PresentedPixel(HWND window, int x, int y) {
-  std::vector<std::uint32_t> pixels;
-  int width = 0;
-  int height = 0;
-  if (!plat::ReadPresentedPixelsForTest(window, &pixels, &width, &height)) return 0xDEADBEEFu;
-  POINT corner{0, 0};
-  ClientToScreen(window, &corner);
-  RECT outer{};
-  GetWindowRect(window, &outer);
-  const int column = x + corner.x - outer.left;
-  const int row = y + corner.y - outer.top;
-  if (column < 0 || row < 0 || column >= width || row >= height) return 0xDEADBEEFu;
-  return pixels[static_cast<std::size_t>(row) * width + column];
+ProbeRoot* ManagerTest::CreateWindowWithTwoProbes() {
+  CreateManagedWindow();
+  auto root = std::make_unique<ProbeRoot>();
+  a_ = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
+  b_ = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
+  return Attach(std::move(root));
 }
 
 }  // namespace SkinUI::manager_test

@@ -1,7 +1,6 @@
-// What the tests of the manager at work share: a headless display with one
-// manager served by a real window, input through SendInput, a message loop
-// that translates as the program's does, and controls that record what the
-// manager sends them.
+// What the tests of the manager at work share besides the test support's
+// managed window, input and pump: controls that record what the manager
+// sends them, and a listener that records its notifications.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,16 +11,32 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/test_hooks.h"
+#include "tests/support/framework/FrameworkText.h"
+#include "tests/support/framework/ManagedWindow.h"
+#include "tests/support/framework/ManagerPump.h"
+#include "tests/support/Input.h"
+#include "tests/support/PresentedPixels.h"
+#include "tests/support/TestHooks.h"
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
+#include "ui/control/WindowManager.h"
 #include "ui/core/UIEvent.h"
 #include "ui/core/UINotify.h"
-#include "platform/testing/test_hooks.h"
-#include "ui/control/WindowManager.h"
 #include "win32/win32.h"
 
 namespace SkinUI::manager_test {
+
+using test_support::AdvanceClockAndPumpManaged;
+using test_support::Button;
+using test_support::Click;
+using test_support::Key;
+using test_support::MoveMouse;
+using test_support::PresentedPixel;
+using test_support::PumpManaged;
+using test_support::Rgb;
+using test_support::Tap;
+using test_support::Utf8;
+using test_support::Wheel;
 
 // One event a probe reacted to.
 struct Seen {
@@ -122,49 +137,23 @@ class NotifyRecorder : public INotifyUI {
   std::vector<TUINotify> records;
 };
 
-std::string Narrow(const CUIString& text);
-
 // Fills the part of `area` inside `paint` with a solid colour.
 void FillPart(HDC dc, const RECT& area, const RECT& paint, COLORREF colour);
 
-class ManagerTest : public ::testing::Test {
+// A framework session with a managed window, whose probes record into
+// events_.
+class ManagerTest : public test_support::ManagedWindowTest {
  protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  // A window served by manager(): hidden while the manager attaches, then
-  // shown (when `style` has WS_VISIBLE) and activated. Screen rectangle.
-  HWND CreateManagedWindow(const RECT& rect = RECT{100, 50, 400, 250}, DWORD style = WS_POPUP | WS_VISIBLE,
-                           DWORD ex_style = 0);
-  CWindowManagerUI& manager() { return *manager_; }
-  // Attaches a tree built beforehand (so that AttachRoot registers its
-  // names) and hands back its root, now owned by the manager.
-  ProbeRoot* Attach(std::unique_ptr<ProbeRoot> root);
   // A probe added to `parent`, owned by it.
   ProbeControl* AddProbe(CContainerUI* parent, const std::string& who, const RECT& place);
-
-  // Retrieves, offers to the managers' translation, translates and
-  // dispatches until nothing waits; timers and hovers come only when the
-  // clock is advanced.
-  static void Pump();
-  static void AdvanceAndPump(std::uint64_t ms);
-
-  // SendInput at screen positions.
-  static void MoveMouse(int x, int y);
-  static void Button(DWORD flags);
-  static void Click(int x, int y);
-  static void Key(WORD vk, bool down);
-  static void Tap(WORD vk);
-  static void Wheel(int delta);
-
-  // The presented pixel (0xAARRGGBB) at a client point of `window`.
-  static std::uint32_t PresentedPixel(HWND window, int x, int y);
+  // A shown managed window whose root holds probe a_ at client (10, 10)-
+  // (60, 40) and b_ at (70, 10)-(120, 40); the root, attached but not yet
+  // laid out.
+  ProbeRoot* CreateWindowWithTwoProbes();
 
   std::vector<Seen> events_;
-  HWND window_ = nullptr;
-
- private:
-  std::unique_ptr<CWindowManagerUI> manager_;
+  ProbeControl* a_ = nullptr;
+  ProbeControl* b_ = nullptr;
 };
 
 }  // namespace SkinUI::manager_test

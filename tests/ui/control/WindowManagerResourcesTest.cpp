@@ -5,17 +5,18 @@
 #include <memory>
 #include <string>
 
-#include "tests/ui/control/WindowManagerTestSupport.h"
-#include "tests/ui/render/ImageTestFiles.h"
+#include "tests/support/framework/FrameworkSession.h"
+#include "tests/support/ImageFiles.h"
+#include "tests/support/TempFolder.h"
 #include "ui/control/Control.h"
-#include "ui/control/WindowManager.h"
 #include "ui/control/testing/WindowManagerTesting.h"
+#include "ui/control/WindowManager.h"
 #include "ui/core/UINotify.h"
 
 namespace SkinUI {
 namespace {
 
-using WindowManagerResourcesTest = WindowManagerTest;
+using WindowManagerResourcesTest = test_support::FrameworkTest;
 
 std::u16string Text(LPCWSTR text) { return text != nullptr ? std::u16string(text) : u"<null>"; }
 
@@ -112,10 +113,10 @@ class CountedControl : public CControlUI {
 TEST_F(WindowManagerResourcesTest, ADestroyedManagerFreesEveryRecordItStillOwns) {
   // Whatever is left in its collections is freed with it; the leak checker
   // of the sanitizer build sees what is not.
-  image_test::TempFolder skin;
-  skin.Write("bk.png", image_test::SolidPng(2, 2, {1, 2, 3, 255}));
+  test_support::TempFolder skin;
+  skin.Write("bk.png", test_support::SolidPng(2, 2, {1, 2, 3, 255}));
   CWindowManagerUI::SetSkinFolder(skin.WidePath().c_str());
-  HWND window = MakeWindow();
+  HWND window = CreatePlainWindow();
   int deleted = 0;
   CControlUI member;
   {

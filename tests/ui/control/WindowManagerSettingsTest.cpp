@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "tests/ui/control/WindowManagerTestSupport.h"
-#include "ui/control/WindowManager.h"
+#include "tests/support/framework/FrameworkSession.h"
 #include "ui/control/testing/WindowManagerTesting.h"
+#include "ui/control/WindowManager.h"
 
 namespace SkinUI {
 namespace {
 
-using WindowManagerSettingsTest = WindowManagerTest;
+using WindowManagerSettingsTest = test_support::FrameworkTest;
 
 TEST_F(WindowManagerSettingsTest, EverySettingStartsAtItsInitialValue) {
   // The fixture set the module instance; everything else starts fresh.
@@ -38,7 +38,7 @@ TEST_F(WindowManagerSettingsTest, TheResetReturnsEveryLayersSettingsToTheStart) 
   CWindowManagerUI::UseSkinArchiveMemory(bytes, sizeof(bytes));
   CWindowManagerUI::RegisterLanguageText(u"ok", u"OK");
   CWindowManagerUI::ControlFactories().Add(this);
-  HWND window = MakeWindow();
+  HWND window = CreatePlainWindow();
   auto manager = std::make_unique<CWindowManagerUI>();
   manager->AttachWindow(window);
   ASSERT_EQ(CWindowManagerUI::LiveManagers().Count(), 1);

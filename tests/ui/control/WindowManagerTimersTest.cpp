@@ -14,12 +14,8 @@ class ManagerTimersTest : public ManagerTest {
  protected:
   void SetUp() override {
     ManagerTest::SetUp();
-    CreateManagedWindow();
-    auto root = std::make_unique<ProbeRoot>();
-    a_ = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
-    b_ = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
-    Attach(std::move(root));
-    Pump();
+    CreateWindowWithTwoProbes();
+    PumpManaged();
     events_.clear();
   }
 
@@ -32,36 +28,34 @@ class ManagerTimersTest : public ManagerTest {
     return numbers;
   }
 
-  ProbeControl* a_ = nullptr;
-  ProbeControl* b_ = nullptr;
 };
 
 TEST_F(ManagerTimersTest, TimerArrivesAsAnEventWithTheControlsOwnNumber) {
   ASSERT_TRUE(manager().SetTimer(a_, 7, 100));
   ASSERT_TRUE(manager().SetTimer(b_, 7, 250));
-  AdvanceAndPump(100);
+  AdvanceClockAndPumpManaged(100);
   EXPECT_EQ(TimerNumbersOf("a"), std::vector<WPARAM>{7});
   EXPECT_TRUE(TimerNumbersOf("b").empty());
-  AdvanceAndPump(150);
+  AdvanceClockAndPumpManaged(150);
   EXPECT_EQ(TimerNumbersOf("b"), std::vector<WPARAM>{7});
   // The first native identifier of a manager is 17.
-  EXPECT_TRUE(::KillTimer(window_, 17));
-  EXPECT_TRUE(::KillTimer(window_, 18));
+  EXPECT_TRUE(::KillTimer(window(), 17));
+  EXPECT_TRUE(::KillTimer(window(), 18));
 }
 
 TEST_F(ManagerTimersTest, The239thTimerGetsNativeIdentifierZero) {
   for (UINT number = 1; number <= 238; ++number) ASSERT_TRUE(manager().SetTimer(a_, number, 1000)) << number;
-  EXPECT_FALSE(::KillTimer(window_, 0));
+  EXPECT_FALSE(::KillTimer(window(), 0));
   ASSERT_TRUE(manager().SetTimer(a_, 239, 1000));
-  AdvanceAndPump(1000);
+  AdvanceClockAndPumpManaged(1000);
   // Every timer, the one on identifier 0 included, reached its number once.
   const std::vector<WPARAM> numbers = TimerNumbersOf("a");
   EXPECT_EQ(numbers.size(), 239u);
   EXPECT_EQ(std::set<WPARAM>(numbers.begin(), numbers.end()).size(), 239u);
-  EXPECT_TRUE(::KillTimer(window_, 0));
+  EXPECT_TRUE(::KillTimer(window(), 0));
   // The counter goes on from 0: the next one is 1.
   ASSERT_TRUE(manager().SetTimer(a_, 240, 1000));
-  EXPECT_TRUE(::KillTimer(window_, 1));
+  EXPECT_TRUE(::KillTimer(window(), 1));
 }
 
 TEST_F(ManagerTimersTest, KillThenSetReusesTheRecordWithTheNewInterval) {
@@ -70,25 +64,25 @@ TEST_F(ManagerTimersTest, KillThenSetReusesTheRecordWithTheNewInterval) {
   EXPECT_FALSE(manager().SetTimer(a_, 1, 30));
   EXPECT_TRUE(manager().KillTimer(a_, 1));
   EXPECT_FALSE(manager().KillTimer(a_, 1));
-  AdvanceAndPump(100);
+  AdvanceClockAndPumpManaged(100);
   EXPECT_TRUE(TimerNumbersOf("a").empty());
 
   ASSERT_TRUE(manager().SetTimer(a_, 1, 30));
-  AdvanceAndPump(30);
+  AdvanceClockAndPumpManaged(30);
   EXPECT_EQ(TimerNumbersOf("a"), std::vector<WPARAM>{1});
   // No identifier was drawn for the re-armed timer: 17 is its, 18 is next.
-  EXPECT_FALSE(::KillTimer(window_, 18));
+  EXPECT_FALSE(::KillTimer(window(), 18));
   ASSERT_TRUE(manager().SetTimer(b_, 1, 1000));
-  EXPECT_TRUE(::KillTimer(window_, 18));
-  EXPECT_TRUE(::KillTimer(window_, 17));
+  EXPECT_TRUE(::KillTimer(window(), 18));
+  EXPECT_TRUE(::KillTimer(window(), 17));
 }
 
 TEST_F(ManagerTimersTest, KilledTimerIgnoresAStrayTimerMessage) {
   ASSERT_TRUE(manager().SetTimer(a_, 3, 100));
   ASSERT_TRUE(manager().KillTimer(a_, 3));
-  PostMessageW(window_, WM_TIMER, 17, 0);
-  PostMessageW(window_, WM_TIMER, 99, 0);
-  Pump();
+  PostMessageW(window(), WM_TIMER, 17, 0);
+  PostMessageW(window(), WM_TIMER, 99, 0);
+  PumpManaged();
   EXPECT_TRUE(TimerNumbersOf("a").empty());
 }
 
@@ -97,14 +91,14 @@ TEST_F(ManagerTimersTest, TimersEndWithTheirControlOrTheWindowsTimers) {
   ASSERT_TRUE(manager().SetTimer(a_, 2, 100));
   ASSERT_TRUE(manager().SetTimer(b_, 1, 100));
   manager().KillTimersOf(a_);
-  EXPECT_FALSE(::KillTimer(window_, 17));
-  EXPECT_FALSE(::KillTimer(window_, 18));
+  EXPECT_FALSE(::KillTimer(window(), 17));
+  EXPECT_FALSE(::KillTimer(window(), 18));
   // Forgotten records cannot be re-armed: a new identifier is drawn.
   ASSERT_TRUE(manager().SetTimer(a_, 1, 100));
-  EXPECT_TRUE(::KillTimer(window_, 20));
+  EXPECT_TRUE(::KillTimer(window(), 20));
   manager().RemoveAllTimers();
-  EXPECT_FALSE(::KillTimer(window_, 19));
-  AdvanceAndPump(200);
+  EXPECT_FALSE(::KillTimer(window(), 19));
+  AdvanceClockAndPumpManaged(200);
   EXPECT_TRUE(TimerNumbersOf("a").empty());
   EXPECT_TRUE(TimerNumbersOf("b").empty());
 }
@@ -113,7 +107,7 @@ TEST_F(ManagerTimersTest, ControlTimerEventBecomesATimerNotification) {
   NotifyRecorder recorder;
   manager().AddListener(&recorder);
   ASSERT_TRUE(manager().SetTimer(b_, 5, 40));
-  AdvanceAndPump(40);
+  AdvanceClockAndPumpManaged(40);
   ASSERT_EQ(recorder.seen, std::vector<std::string>{"timer:b"});
   EXPECT_EQ(recorder.records[0].wparam, 5u);
   manager().RemoveListener(&recorder);

@@ -52,12 +52,12 @@ TEST_F(ManagerTreeTest, ForgetControlDropsEveryReferenceWithoutEvents) {
   ProbeControl* a = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
   ProbeControl* b = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
   Attach(std::move(root));
-  Pump();
+  PumpManaged();
   MoveMouse(135, 75);
   Button(MOUSEEVENTF_LEFTDOWN);
-  Pump();
+  PumpManaged();
   Key('X', true);
-  Pump();
+  PumpManaged();
   ASSERT_EQ(manager().Focus(), a);
   ASSERT_TRUE(manager().SetTimer(a, 1, 50));
   ASSERT_TRUE(manager().AddOverlayPainter(a));
@@ -68,13 +68,13 @@ TEST_F(ManagerTreeTest, ForgetControlDropsEveryReferenceWithoutEvents) {
   // No more press, key target or timer: release, key-up and tick reach no one.
   Button(MOUSEEVENTF_LEFTUP);
   Key('X', false);
-  AdvanceAndPump(50);
+  AdvanceClockAndPumpManaged(50);
   EXPECT_TRUE(Summary(events_, {EventButtonUp, EventKeyUp, EventTimer}).empty());
   // Not painted as an overlay any more.
   EXPECT_FALSE(manager().RemoveOverlayPainter(a));
   // The hover was forgotten too: moving onto b enters b without leaving a.
   MoveMouse(195, 75);
-  Pump();
+  PumpManaged();
   EXPECT_EQ(Summary(events_, {EventMouseLeave, EventMouseEnter}), std::vector<std::string>{"b:11"});
   (void)b;
 }
@@ -98,7 +98,7 @@ TEST_F(ManagerTreeTest, ReplacedRootIsDeletedWhenThePostedMessageArrives) {
   EXPECT_FALSE(old_deleted);
   EXPECT_EQ(old_root->GetParentControl(), nullptr);
   EXPECT_EQ(manager().Root(), new_root);
-  Pump();
+  PumpManaged();
   EXPECT_TRUE(old_deleted);
   EXPECT_EQ(manager().FindControlByName(u"old"), nullptr);
   EXPECT_NE(manager().FindControlByName(u"new"), nullptr);
@@ -116,7 +116,7 @@ TEST_F(ManagerTreeTest, DelayedDeletionDetachesAtOnceAndDeletesLater) {
   EXPECT_FALSE(deleted);
   EXPECT_EQ(doomed->GetParentControl(), nullptr);
   EXPECT_EQ(doomed->GetWindowManager(), &manager());
-  Pump();
+  PumpManaged();
   EXPECT_TRUE(deleted);
 }
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/testing/test_hooks.h"
-#include "tests/ui/control/WindowManagerTestSupport.h"
+#include "tests/support/framework/FrameworkSession.h"
+#include "tests/support/PresentedPixels.h"
 #include "ui/control/Control.h"
 #include "ui/control/WindowManager.h"
 #include "ui/core/MessageFilter.h"
@@ -16,7 +16,7 @@
 namespace SkinUI {
 namespace {
 
-using WindowManagerWindowTest = WindowManagerTest;
+using WindowManagerWindowTest = test_support::FrameworkTest;
 
 // Counts its own destruction.
 class CountedControl : public CControlUI {
@@ -29,14 +29,14 @@ class CountedControl : public CControlUI {
 };
 
 int DisplayOpacity(HWND window) {
-  plat::DisplayWindowStateForTest state;
-  return plat::GetDisplayWindowStateForTest(window, &state) ? state.opacity : -1;
+  const auto state = test_support::DisplayState(window);
+  return state.has_value() ? state->opacity : -1;
 }
 
 bool IsLayeredWindow(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
 
 TEST_F(WindowManagerWindowTest, AttachingJoinsTheLiveManagersOnceUntilDestruction) {
-  HWND window = MakeWindow();
+  HWND window = CreatePlainWindow();
   {
     CWindowManagerUI manager;
     EXPECT_EQ(CWindowManagerUI::LiveManagers().IndexOf(&manager), -1);
@@ -63,7 +63,7 @@ class OpacityTest : public WindowManagerWindowTest, public ::testing::WithParamI
 
 TEST_P(OpacityTest, ClampsAndLayersOnlyValuesInRange) {
   const OpacityCase& c = GetParam();
-  HWND window = MakeWindow();
+  HWND window = CreatePlainWindow();
   CWindowManagerUI manager;
   manager.AttachWindow(window);
   // From a translucent layered window, so a value that removes the layering
@@ -94,7 +94,7 @@ TEST_F(WindowManagerWindowTest, OpacityWithoutAWindowIsOnlyStored) {
 }
 
 TEST_F(WindowManagerWindowTest, InitialSizeResizesTheWindowOnlyBeforeARoot) {
-  HWND window = MakeWindow(100, 50, 300, 200);
+  HWND window = CreatePlainWindow(RECT{100, 50, 400, 250});
   CWindowManagerUI manager;
   manager.AttachWindow(window);
   manager.SetInitialSize(996, 681);
@@ -139,7 +139,7 @@ TEST_F(WindowManagerWindowTest, CornerRoundingIsReadThirdFirstSecondFourth) {
 TEST_F(WindowManagerWindowTest, AReplacedRootIsDeletedLaterAndTheLastWithTheManager) {
   int first_destroyed = 0;
   int second_destroyed = 0;
-  HWND window = MakeWindow();
+  HWND window = CreatePlainWindow();
   {
     CWindowManagerUI manager;
     manager.AttachWindow(window);
@@ -167,7 +167,7 @@ TEST_F(WindowManagerWindowTest, AttachingPutsTheManagersBeforeTheMessageLoopsDis
     }
     std::vector<UINT> seen;
   } translator;
-  HWND window = MakeWindow();
+  HWND window = CreatePlainWindow();
   {
     CWindowManagerUI manager;
     ASSERT_TRUE(manager.AddTranslator(&translator));

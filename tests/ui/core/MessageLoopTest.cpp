@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "tests/support/HeadlessSession.h"
 #include "win32/kernel.h"
-#include "platform/testing/test_hooks.h"
 #include "win32/user.h"
 
 namespace SkinUI {
@@ -27,18 +27,12 @@ bool ConsumeSecond(const MSG* message) {
   return message->message == WM_APP + 1;
 }
 
-class MessageLoopTest : public ::testing::Test {
+class MessageLoopTest : public test_support::HeadlessTest {
  protected:
   void SetUp() override {
-    plat::InstallHeadlessDisplayForTest();
     g_dispatched = &dispatched_;
     g_offered = &offered_;
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = RecordingProc;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = u"MessageLoopTest";
-    ASSERT_NE(RegisterClassExW(&window_class), 0);
+    ASSERT_TRUE(RegisterWindowClass(u"MessageLoopTest", RecordingProc));
     window_ = CreateWindowExW(0, u"MessageLoopTest", u"loop", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(window_, nullptr);
@@ -46,7 +40,6 @@ class MessageLoopTest : public ::testing::Test {
   void TearDown() override {
     SetMessagePreTranslator(nullptr);
     DestroyWindow(window_);
-    plat::ResetWindowSystemForTest();
     g_dispatched = g_offered = nullptr;
   }
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/testing/test_hooks.h"
+#include "tests/support/TestHooks.h"
 #include "ui/core/testing/UIImageTesting.h"
 #include "win32/gdi.h"
 #include "win32/user.h"

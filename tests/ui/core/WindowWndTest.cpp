@@ -4,20 +4,13 @@
 
 #include <vector>
 
-#include "platform/testing/test_hooks.h"
-#include "ui/core/ProcessSettings.h"
+#include "tests/support/framework/FrameworkSession.h"
+#include "tests/support/MessagePump.h"
 
 namespace SkinUI {
 namespace {
 
-class WindowWndTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    plat::InstallHeadlessDisplayForTest();
-    ProcessSettings::SetModuleInstance(GetModuleHandleW(nullptr));
-  }
-  void TearDown() override { plat::ResetWindowSystemForTest(); }
-};
+using WindowWndTest = test_support::FrameworkTest;
 
 // Records the messages its object saw.
 class RecordingWnd : public CWindowWnd {
@@ -43,11 +36,6 @@ class RecordingWnd : public CWindowWnd {
  private:
   LPCWSTR class_name_;
 };
-
-void PumpPending() {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-}
 
 TEST_F(WindowWndTest, SecondWindowOfARegisteredClassIsCreated) {
   RecordingWnd first, second;
@@ -128,7 +116,7 @@ TEST_F(WindowWndTest, RequestClosePostsCloseWithTheCode) {
   window.Create(0, 0, 100, 100);
   ASSERT_TRUE(window.RequestClose(1));
   EXPECT_TRUE(window.close_codes.empty());  // posted, not sent
-  PumpPending();
+  test_support::Pump();
   ASSERT_EQ(window.close_codes.size(), 1u);
   EXPECT_EQ(window.close_codes[0], 1u);
 }
@@ -212,12 +200,7 @@ class SuperclassedWnd : public CWindowWnd {
 };
 
 TEST_F(WindowWndTest, SuperclassKeepsTheObjectInAPropertyAndPassesOnToTheBaseProcedure) {
-  WNDCLASSEXW base{};
-  base.cbSize = sizeof(base);
-  base.lpfnWndProc = BaseClassProcedure;
-  base.hInstance = ProcessSettings::ModuleInstance();
-  base.lpszClassName = u"TestBaseClass";
-  ASSERT_NE(RegisterClassExW(&base), 0);
+  ASSERT_TRUE(RegisterWindowClass(u"TestBaseClass", BaseClassProcedure));
 
   SuperclassedWnd window;
   const HWND hwnd = window.CreateNativeWindow(nullptr, u"", WS_OVERLAPPEDWINDOW, 0, 0, 0, 50, 50);

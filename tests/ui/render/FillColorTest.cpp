@@ -43,7 +43,7 @@ TEST_P(FillColorTest, AlphaDecidesBetweenNothingAFillAndABlend) {
     for (int y = 0; y < 10; ++y) {
       for (int x = 0; x < 12; ++x) {
         const bool inside = x >= 2 && x < 9 && y >= 3 && y < 8;
-        ASSERT_TRUE(NearPixel(canvas.At(x, y), inside ? c.expected : c.ground)) << "at " << x << "," << y;
+        ASSERT_TRUE(NearPixel(canvas.At(x, y), inside ? c.expected : c.ground, 1)) << "at " << x << "," << y;
       }
     }
     if (c.blended) {

@@ -64,7 +64,7 @@ TEST_P(FillGradientTest, TranslucentGradientIsBlendedFromAScratchBitmapAtTheMean
   EXPECT_EQ(call.source.top, 0);
   // 191/255 of red over blue: the blue must be covered, not added to.
   for (int y = 2; y < 10; ++y) {
-    for (int x = 4; x < 16; ++x) ASSERT_TRUE(NearPixel(canvas.At(x, y), 0xFFBF0040)) << "at " << x << "," << y;
+    for (int x = 4; x < 16; ++x) ASSERT_TRUE(NearPixel(canvas.At(x, y), 0xFFBF0040, 1)) << "at " << x << "," << y;
   }
   EXPECT_EQ(canvas.Mismatches({0, 0, 4, 12}, 0xFF0000FF), "");
 }

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/ui/render/ImageTestFiles.h"
+#include "tests/support/GifBuilder.h"
+#include "tests/support/ImageFiles.h"
 #include "ui/render/ImageLoader.h"
 #include "ui/render/ImageLoaderChecks.h"
 #include "ui/render/ImageLoaderJpeg.h"
@@ -17,8 +18,8 @@
 namespace SkinUI {
 namespace {
 
-using image_test::Bytes;
-using image_test::Rgba;
+using test_support::Bytes;
+using test_support::Rgba;
 
 std::vector<std::uint32_t> Premultiplied(const std::vector<Rgba>& pixels, DWORD mask, bool* has_alpha) {
   std::vector<std::uint32_t> out(pixels.size());
@@ -71,7 +72,7 @@ TEST(PremultiplyTest, OneTranslucentPixelSetsTheFlagForTheWholeImage) {
 TEST(DecodeImageFileTest, DecodesPngPixelsTopRowFirst) {
   const std::vector<Rgba> pixels = {{1, 2, 3, 255},    {4, 5, 6, 7},     {8, 9, 10, 11},
                                     {12, 13, 14, 255}, {15, 16, 17, 18}, {19, 20, 21, 0}};
-  const Bytes png = image_test::EncodePng(3, 2, pixels);
+  const Bytes png = test_support::EncodePng(3, 2, pixels);
   DecodedImage image;
   ASSERT_TRUE(DecodeImageFile(png.data(), png.size(), kMaxDecodedImageBytes, &image));
   ASSERT_EQ(image.width, 3);
@@ -80,11 +81,11 @@ TEST(DecodeImageFileTest, DecodesPngPixelsTopRowFirst) {
 }
 
 TEST(DecodeImageFileTest, DecodesTheOtherSkinFormats) {
-  image_test::GifBuilder gif(2, 1);
+  test_support::GifBuilder gif(2, 1);
   gif.Frame(0, 0, 2, 1, {1, 3}, 0);
   const Bytes gif_file = gif.Finish();
   // A 2 x 1 24-bit BMP, pixels as blue, green, red, the row padded to 4.
-  const Bytes bmp = image_test::Bmp24(2, 1, {0, 0, 255, 255, 0, 0, 0, 0});
+  const Bytes bmp = test_support::Bmp24(2, 1, {0, 0, 255, 255, 0, 0, 0, 0});
   for (const Bytes* file : {&gif_file, &bmp}) {
     DecodedImage image;
     ASSERT_TRUE(DecodeImageFile(file->data(), file->size(), kMaxDecodedImageBytes, &image));
@@ -97,7 +98,7 @@ TEST(DecodeImageFileTest, DecodesTheOtherSkinFormats) {
 }
 
 TEST(DecodeImageFileTest, RefusesWhatIsNoSkinImage) {
-  const Bytes png = image_test::SolidPng(4, 4, {1, 2, 3, 255});
+  const Bytes png = test_support::SolidPng(4, 4, {1, 2, 3, 255});
   // A TGA stb would read: formats skins do not use are not handed to it.
   const Bytes tga = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 24, 0, 9, 9, 9};
   const Bytes text = {'<', 'W', 'i', 'n', 'd', 'o', 'w', '/', '>'};
@@ -116,13 +117,13 @@ TEST(DecodeImageFileTest, RefusesHeadersClaimingMorePixelsThanTheBudget) {
   // Refused from the header alone: nothing near the claimed size is
   // allocated (the sanitizers' allocator would report it).
   for (auto [width, height] : {std::pair{16385u, 16384u}, std::pair{100000u, 100000u}, std::pair{0x7FFFFFFFu, 2u}}) {
-    const Bytes png = image_test::PngClaimingSize(width, height);
+    const Bytes png = test_support::PngClaimingSize(width, height);
     DecodedImage image;
     EXPECT_FALSE(DecodeImageFile(png.data(), png.size(), kMaxDecodedImageBytes, &image)) << width << "x" << height;
   }
   // The budget is what refuses, not the decoder: a small one refuses a small
   // image.
-  const Bytes png = image_test::SolidPng(8, 8, {1, 2, 3, 255});
+  const Bytes png = test_support::SolidPng(8, 8, {1, 2, 3, 255});
   DecodedImage image;
   EXPECT_TRUE(DecodeImageFile(png.data(), png.size(), 8 * 8 * 4, &image));
   EXPECT_FALSE(DecodeImageFile(png.data(), png.size(), 8 * 8 * 4 - 1, &image));
@@ -139,7 +140,7 @@ TEST(DecodeImageFileTest, EmptyDataChunksAreLeftOut) {
   // stb would hand memcpy a null buffer for an empty first IDAT chunk; the
   // chunk carries nothing, so the image decodes as if it were not there.
   const std::vector<Rgba> pixels = {{1, 2, 3, 255}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14, 255}};
-  const Bytes png = image_test::EncodePng(2, 2, pixels);
+  const Bytes png = test_support::EncodePng(2, 2, pixels);
   const std::size_t idat = 8 + 25;  // after the signature and the IHDR chunk
   ASSERT_EQ(std::memcmp(png.data() + idat + 4, "IDAT", 4), 0);
   const std::size_t iend = png.size() - 12;
@@ -181,7 +182,7 @@ std::size_t SegmentAt(const Bytes& jpeg, std::uint8_t marker) {
 TEST(ImageLoaderChecksTest, RefusesFilesClaimingMoreDataThanTheyHold) {
   // A PNG whose IDAT chunk claims a gigabyte: stb would grow its buffer for
   // it before finding the data missing.
-  Bytes png = image_test::SolidPng(2, 2, {1, 2, 3, 255});
+  Bytes png = test_support::SolidPng(2, 2, {1, 2, 3, 255});
   ASSERT_TRUE(PngChunksFit(png.data(), png.size()));
   const std::size_t idat = 8 + 25;  // after the signature and the IHDR chunk
   ASSERT_EQ(std::memcmp(png.data() + idat + 4, "IDAT", 4), 0);
@@ -192,14 +193,14 @@ TEST(ImageLoaderChecksTest, RefusesFilesClaimingMoreDataThanTheyHold) {
 
   // A 70-byte BMP claiming 5000 x 2000 pixels, which stb would fill with
   // zeros.
-  const Bytes whole = image_test::Bmp24(2, 1, {0, 0, 255, 255, 0, 0, 0, 0});
+  const Bytes whole = test_support::Bmp24(2, 1, {0, 0, 255, 255, 0, 0, 0, 0});
   EXPECT_TRUE(BmpRowsFit(whole.data(), whole.size(), 2, 1));
   EXPECT_FALSE(BmpRowsFit(whole.data(), whole.size() - 1, 2, 1));
-  const Bytes claims = image_test::Bmp24(5000, 2000, Bytes(16, 0));
+  const Bytes claims = test_support::Bmp24(5000, 2000, Bytes(16, 0));
   EXPECT_FALSE(DecodeImageFile(claims.data(), claims.size(), kMaxDecodedImageBytes, &image));
 
   // A JPEG of a few hundred bytes whose frame claims 4000 x 4000 pixels.
-  Bytes jpeg = image_test::EncodeJpeg(8, 8, std::vector<Rgba>(64, Rgba{1, 2, 3, 255}));
+  Bytes jpeg = test_support::EncodeJpeg(8, 8, std::vector<Rgba>(64, Rgba{1, 2, 3, 255}));
   ASSERT_TRUE(DecodeImageFile(jpeg.data(), jpeg.size(), kMaxDecodedImageBytes, &image));
   const std::size_t frame = SegmentAt(jpeg, 0xC0);
   ASSERT_LT(frame + 9, jpeg.size());
@@ -255,7 +256,7 @@ TEST(JpegHuffmanTablesFitTest, RefusesTablesOfMoreThan256Symbols) {
 }
 
 TEST(JpegScansUseDefinedTablesTest, RefusesAScanOfAnUndefinedTable) {
-  const Bytes jpeg = image_test::EncodeJpeg(8, 8, std::vector<Rgba>(64, Rgba{10, 200, 30, 255}));
+  const Bytes jpeg = test_support::EncodeJpeg(8, 8, std::vector<Rgba>(64, Rgba{10, 200, 30, 255}));
   EXPECT_TRUE(JpegScansUseDefinedTables(jpeg.data(), jpeg.size()));
   DecodedImage image;
   ASSERT_TRUE(DecodeImageFile(jpeg.data(), jpeg.size(), kMaxDecodedImageBytes, &image));

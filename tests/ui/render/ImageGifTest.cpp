@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "tests/ui/render/ImageTestFiles.h"
+#include "tests/support/GifBuilder.h"
+#include "tests/support/ImageFiles.h"
 #include "ui/render/GifHandler.h"
 #include "ui/render/ImageLoader.h"
 #include "ui/render/ImageLoaderGif.h"
@@ -14,8 +15,8 @@
 namespace SkinUI {
 namespace {
 
-using image_test::Bytes;
-using image_test::GifBuilder;
+using test_support::Bytes;
+using test_support::GifBuilder;
 
 // The RGBA pixel at (x, y) of a frame, as 0xRRGGBBAA.
 std::uint32_t PixelAt(const DecodedAnimation& animation, int frame, int x, int y) {
@@ -81,7 +82,7 @@ TEST(GifAnimationTest, ACorruptFrameEndsTheAnimationBeforeIt) {
 TEST(GifAnimationTest, RefusesWhatGivesNoFirstFrame) {
   const Bytes cut = GifBuilder(2, 2).SolidFrame(2, 2, 1, 3).Finish();
   const Bytes header_only(cut.begin(), cut.begin() + 25);
-  const Bytes png = image_test::SolidPng(2, 2, {1, 2, 3, 255});
+  const Bytes png = test_support::SolidPng(2, 2, {1, 2, 3, 255});
   const Bytes no_frames = GifBuilder(2, 2).Finish();
   for (const Bytes* file : {&header_only, &png, &no_frames}) {
     Bytes copy = *file;

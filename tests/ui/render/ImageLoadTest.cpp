@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/render/ImageTestFiles.h"
+#include "tests/support/framework/FrameworkSession.h"
+#include "tests/support/GifBuilder.h"
+#include "tests/support/ImageFiles.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 #include "ui/control/WindowManager.h"
-#include "ui/control/testing/WindowManagerTesting.h"
 #include "ui/render/GifHandler.h"
 #include "ui/render/SkinImage.h"
 #include "ui/render/SkinRenderer.h"
@@ -19,9 +22,9 @@
 namespace SkinUI {
 namespace {
 
-using image_test::Bytes;
-using image_test::GifBuilder;
-using image_test::Rgba;
+using test_support::Bytes;
+using test_support::GifBuilder;
+using test_support::Rgba;
 
 // The bitmap's pixels, top row first, as 0xAARRGGBB.
 std::vector<std::uint32_t> PixelsOf(const SkinImage& image) {
@@ -36,18 +39,15 @@ std::vector<std::uint32_t> PixelsOf(const SkinImage& image) {
 
 class ImageLoadTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    WindowManagerTesting::ResetProcessSettingsForTest();
-    CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str());
-  }
-  void TearDown() override { WindowManagerTesting::ResetProcessSettingsForTest(); }
+  void SetUp() override { CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str()); }
 
-  image_test::TempFolder skin_;
+  test_support::FreshProcessSettings settings_;
+  test_support::TempFolder skin_;
 };
 
 TEST_F(ImageLoadTest, MakesATopDownPremultipliedSectionFromASkinFile) {
   skin_.Write("title/bk.png",
-              image_test::EncodePng(2, 2, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {200, 100, 50, 51}}));
+              test_support::EncodePng(2, 2, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {200, 100, 50, 51}}));
   // Skins write names with back-slashes.
   std::unique_ptr<SkinImage> image = CSkinRenderer::LoadSkinImage(u"title\\bk.png", nullptr, 0);
   ASSERT_NE(image, nullptr);
@@ -59,7 +59,7 @@ TEST_F(ImageLoadTest, MakesATopDownPremultipliedSectionFromASkinFile) {
 }
 
 TEST_F(ImageLoadTest, AnOpaqueImageHasNoAlphaUntilTheMaskHitsAPixel) {
-  skin_.Write("opaque.png", image_test::EncodePng(2, 1, {{255, 0, 255, 255}, {1, 2, 3, 255}}));
+  skin_.Write("opaque.png", test_support::EncodePng(2, 1, {{255, 0, 255, 255}, {1, 2, 3, 255}}));
   std::unique_ptr<SkinImage> plain = CSkinRenderer::LoadSkinImage(u"opaque.png", nullptr, 0);
   ASSERT_NE(plain, nullptr);
   EXPECT_FALSE(plain->has_alpha);
@@ -70,10 +70,10 @@ TEST_F(ImageLoadTest, AnOpaqueImageHasNoAlphaUntilTheMaskHitsAPixel) {
 }
 
 TEST_F(ImageLoadTest, FallsBackToTheNameAsAPathOfItsOwn) {
-  image_test::TempFolder elsewhere;
-  const std::string path = elsewhere.Write("loose.png", image_test::SolidPng(3, 1, {9, 9, 9, 255})).string();
+  test_support::TempFolder elsewhere;
+  const std::string path = elsewhere.Write("loose.png", test_support::SolidPng(3, 1, {9, 9, 9, 255})).string();
   std::unique_ptr<SkinImage> image =
-      CSkinRenderer::LoadSkinImage(image_test::TempFolder::Widen(path).c_str(), nullptr, 0);
+      CSkinRenderer::LoadSkinImage(test_support::Utf16(path).c_str(), nullptr, 0);
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->width, 3);
 }
@@ -81,13 +81,13 @@ TEST_F(ImageLoadTest, FallsBackToTheNameAsAPathOfItsOwn) {
 TEST_F(ImageLoadTest, GivesNothingForWhatCannotBeReadOrDecoded) {
   skin_.Write("empty.png", {});
   skin_.Write("text.png", {'h', 'e', 'l', 'l', 'o'});
-  skin_.Write("huge.png", image_test::PngClaimingSize(20000, 20000));
+  skin_.Write("huge.png", test_support::PngClaimingSize(20000, 20000));
   for (const char16_t* name : {u"missing.png", u"empty.png", u"text.png", u"huge.png", u""}) {
     EXPECT_EQ(CSkinRenderer::LoadSkinImage(name, nullptr, 0), nullptr) << std::string(name, name + 3);
   }
   EXPECT_EQ(CSkinRenderer::LoadSkinImage(nullptr, nullptr, 0), nullptr);
   // A resource type sends the look-up to the program's resources.
-  skin_.Write("1", image_test::SolidPng(1, 1, {1, 1, 1, 255}));
+  skin_.Write("1", test_support::SolidPng(1, 1, {1, 1, 1, 255}));
   EXPECT_EQ(CSkinRenderer::LoadSkinImage(MAKEINTRESOURCEW(1), u"PNG", 0), nullptr);
 }
 
@@ -107,7 +107,7 @@ TEST_F(ImageLoadTest, AnimationFramesCarryTheirDelaysAndAlwaysBlend) {
 }
 
 TEST_F(ImageLoadTest, AnAnimationOfUndecodableBytesIsEmptyAndOneOfNoBytesIsMissing) {
-  skin_.Write("still.gif", image_test::SolidPng(1, 1, {1, 1, 1, 255}));
+  skin_.Write("still.gif", test_support::SolidPng(1, 1, {1, 1, 1, 255}));
   std::unique_ptr<CGifHandler> empty = CSkinRenderer::LoadAnimatedImage(u"still.gif", nullptr, 0);
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(empty->FrameCount(), 0);

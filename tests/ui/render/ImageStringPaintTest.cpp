@@ -6,10 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "tests/ui/render/ImageTestFiles.h"
+#include "tests/support/framework/FrameworkSession.h"
+#include "tests/support/ImageFiles.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/render/RenderTestSupport.h"
 #include "ui/control/WindowManager.h"
-#include "ui/control/testing/WindowManagerTesting.h"
 #include "ui/render/SkinImage.h"
 #include "ui/render/SkinRenderer.h"
 
@@ -17,8 +18,8 @@ namespace SkinUI {
 namespace {
 
 using render_test::BlendRecorder;
-using render_test::Canvas;
-using render_test::kPaper;
+using test_support::Canvas;
+using test_support::kPaper;
 
 constexpr std::uint32_t kRed = 0xFFFF0000;
 constexpr std::uint32_t kBlue = 0xFF0000FF;
@@ -28,18 +29,13 @@ std::vector<LONG> Edges(const RECT& rect) { return {rect.left, rect.top, rect.ri
 class ImageStringPaintTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WindowManagerTesting::ResetProcessSettingsForTest();
     CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str());
-    skin_.Write("title/red.png", image_test::SolidPng(10, 10, {255, 0, 0, 255}));
-    skin_.Write("blue.png", image_test::SolidPng(10, 10, {0, 0, 255, 255}));
-    skin_.Write("my image.png", image_test::SolidPng(10, 10, {0, 0, 255, 255}));
-    skin_.Write("big.png", image_test::SolidPng(8, 6, {255, 255, 255, 128}));
-    skin_.Write("small.png", image_test::SolidPng(4, 2, {255, 255, 255, 128}));
+    skin_.Write("title/red.png", test_support::SolidPng(10, 10, {255, 0, 0, 255}));
+    skin_.Write("blue.png", test_support::SolidPng(10, 10, {0, 0, 255, 255}));
+    skin_.Write("my image.png", test_support::SolidPng(10, 10, {0, 0, 255, 255}));
+    skin_.Write("big.png", test_support::SolidPng(8, 6, {255, 255, 255, 128}));
+    skin_.Write("small.png", test_support::SolidPng(4, 2, {255, 255, 255, 128}));
     manager_ = std::make_unique<CWindowManagerUI>();
-  }
-  void TearDown() override {
-    manager_.reset();
-    WindowManagerTesting::ResetProcessSettingsForTest();
   }
 
   bool Paint(LPCWSTR image, LPCWSTR modifier = nullptr) {
@@ -59,7 +55,8 @@ class ImageStringPaintTest : public ::testing::Test {
   }
 
   static constexpr RECT kItem{10, 5, 70, 33};  // a 60 x 28 button
-  image_test::TempFolder skin_;
+  test_support::FreshProcessSettings settings_;
+  test_support::TempFolder skin_;
   Canvas canvas_{80, 40};
   std::unique_ptr<CWindowManagerUI> manager_;
 };

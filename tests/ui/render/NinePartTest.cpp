@@ -29,7 +29,7 @@ std::uint32_t CornerPixel(int corner, int x, int y) {
 
 // A 20 x 20 source with 5-pixel borders: uniform edges and middle,
 // position-coded corners.
-void PaintNinePartSource(const SourceImage& image) {
+void PaintNinePartSource(const DibSection& image) {
   image.FillRect({5, 0, 15, 5}, kTop);
   image.FillRect({5, 15, 15, 20}, kBottom);
   image.FillRect({0, 5, 5, 15}, kLeft);
@@ -46,7 +46,7 @@ void PaintNinePartSource(const SourceImage& image) {
 class NinePartTest : public BlendVariantTest {};
 
 TEST_P(NinePartTest, CornersStayUnscaledEdgesAndMiddleStretchAndTheHoleStaysUntouched) {
-  SourceImage image(20, 20);
+  DibSection image(20, 20);
   PaintNinePartSource(image);
   const RECT corners{5, 5, 5, 5};
   // dest 100 x 40 at (2, 3): middle 90 x 30 from the 10 x 10 source middle.
@@ -87,7 +87,7 @@ struct PieceCase {
 };
 
 TEST_P(NinePartTest, OnlyPiecesMeetingThePaintRectangleAreDrawnEachOnce) {
-  SourceImage image(20, 20);
+  DibSection image(20, 20);
   PaintNinePartSource(image);
   const RECT dest{0, 0, 100, 40};
   const PieceCase cases[] = {
@@ -125,7 +125,7 @@ TEST_P(NinePartTest, OnlyPiecesMeetingThePaintRectangleAreDrawnEachOnce) {
 }
 
 TEST_P(NinePartTest, NothingIsDrawnWithoutABitmapOrWithAnInvertedDestination) {
-  SourceImage image(20, 20, 0xFF00FF00);
+  DibSection image(20, 20, 0xFF00FF00);
   Canvas canvas(30, 30);
   CSkinRenderer::PaintBitmapPart(canvas.dc(), nullptr, {0, 0, 30, 30}, {0, 0, 30, 30}, {0, 0, 20, 20},
                                  {5, 5, 5, 5}, true, 255, false, false, false);
@@ -137,7 +137,7 @@ TEST_P(NinePartTest, NothingIsDrawnWithoutABitmapOrWithAnInvertedDestination) {
 }
 
 TEST_P(NinePartTest, ABitmapSelectedElsewhereDrawsNothingAndLeaksNothing) {
-  SourceImage image(20, 20, 0xFF00FF00);
+  DibSection image(20, 20, 0xFF00FF00);
   Canvas holder(1, 1);
   HGDIOBJ previous = SelectObject(holder.dc(), image.bitmap());
   ASSERT_NE(previous, nullptr);

@@ -18,7 +18,7 @@ using SkinUI::CUIRect;
 // Opaque and different at every position of an image up to 255 x 255.
 std::uint32_t PositionPixel(int x, int y) { return 0xFF000000u | (std::uint32_t(x) << 8) | std::uint32_t(y); }
 
-void FillWithPositions(const SourceImage& image, int width, int height) {
+void FillWithPositions(const DibSection& image, int width, int height) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) image.At(x, y) = PositionPixel(x, y);
   }
@@ -42,7 +42,7 @@ std::uint32_t Over(std::uint32_t source, std::uint32_t dest, int fade) {
 using PaintBitmapPartTest = RenderTest;
 
 TEST_F(PaintBitmapPartTest, OpaqueSameSizeCopiesOnlyWhatThePaintRectangleShows) {
-  SourceImage image(40, 40);
+  DibSection image(40, 40);
   FillWithPositions(image, 40, 40);
   Canvas canvas(40, 40);
   BlendRecorder recorder;
@@ -70,7 +70,7 @@ TEST_F(PaintBitmapPartTest, OpaqueSameSizeCopiesOnlyWhatThePaintRectangleShows) 
 class PaintBitmapPartBlendTest : public BlendVariantTest {};
 
 TEST_P(PaintBitmapPartBlendTest, FadeBlendsAnOpaqueBitmapAndDrawsThePieceWhole) {
-  SourceImage image(28, 28, 0xFF20C040);
+  DibSection image(28, 28, 0xFF20C040);
   Canvas canvas(40, 40);
   BlendRecorder recorder;
   const RECT dest{5, 5, 33, 33};
@@ -81,7 +81,7 @@ TEST_P(PaintBitmapPartBlendTest, FadeBlendsAnOpaqueBitmapAndDrawsThePieceWhole) 
     for (int x = 0; x < 40; ++x) {
       const bool inside = x >= 5 && x < 33 && y >= 5 && y < 33;
       if (inside) {
-        ASSERT_TRUE(NearPixel(canvas.At(x, y), blended)) << "at " << x << "," << y;
+        ASSERT_TRUE(NearPixel(canvas.At(x, y), blended, 1)) << "at " << x << "," << y;
       } else {
         ASSERT_EQ(canvas.At(x, y), kPaper) << "at " << x << "," << y;
       }
@@ -94,13 +94,13 @@ TEST_P(PaintBitmapPartBlendTest, FadeBlendsAnOpaqueBitmapAndDrawsThePieceWhole) 
 }
 
 TEST_P(PaintBitmapPartBlendTest, PerPixelAlphaIsPremultipliedOver) {
-  SourceImage image(2, 1);
+  DibSection image(2, 1);
   image.At(0, 0) = 0x80400000;  // half-covering dark red, premultiplied
   image.At(1, 0) = 0x00000000;  // transparent
   Canvas canvas(2, 1, 0xFF0000FF);
   CSkinRenderer::PaintBitmapPart(canvas.dc(), image.bitmap(), {0, 0, 2, 1}, {0, 0, 2, 1}, {0, 0, 2, 1}, kNoCorners,
                                  true, 255, false, false, false);
-  EXPECT_TRUE(NearPixel(canvas.At(0, 0), 0xFF40007F));
+  EXPECT_TRUE(NearPixel(canvas.At(0, 0), 0xFF40007F, 1));
   EXPECT_EQ(canvas.At(1, 0), 0xFF0000FFu);
 }
 
@@ -128,7 +128,7 @@ TEST_P(TilingTest, TilesRepeatTheSourceMiddleAndStopAtTheMiddlesEdge) {
   for (const bool blended : {false, true}) {
     for (const TileCase& c : kTileCases) {
       SCOPED_TRACE(std::string(c.name) + (blended ? ", blended" : ", copied"));
-      SourceImage image(c.source_width, c.source_height);
+      DibSection image(c.source_width, c.source_height);
       FillWithPositions(image, c.source_width, c.source_height);
       const int left = 3;
       const int top = 2;
@@ -160,7 +160,7 @@ TEST_P(TilingTest, TilesRepeatTheSourceMiddleAndStopAtTheMiddlesEdge) {
 }
 
 TEST_P(TilingTest, ThirtyPixelMiddleInAHundredGivesThreeWholeColumnsAndATenPixelOne) {
-  SourceImage image(30, 1);
+  DibSection image(30, 1);
   FillWithPositions(image, 30, 1);
   Canvas canvas(100, 1);
   BlendRecorder recorder;
@@ -179,7 +179,7 @@ TEST_P(TilingTest, ThirtyPixelMiddleInAHundredGivesThreeWholeColumnsAndATenPixel
 
 TEST_P(TilingTest, AnEmptySourceMiddleDrawsNoMiddleButTheBorders) {
   // The corners take the whole source: the middle has no width or height.
-  SourceImage image(10, 10, 0xFF804020);
+  DibSection image(10, 10, 0xFF804020);
   for (const bool blended : {false, true}) {
     for (const auto& [tile_x, tile_y] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
       Canvas canvas(30, 30);

@@ -1,9 +1,5 @@
-#include "RenderTestSupport.h"
+#include "tests/ui/render/RenderTestSupport.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-#include "platform/testing/test_hooks.h"
 #include "ui/render/SoftwareBlend.h"
 #include "ui/render/testing/BlendFunctionsTesting.h"
 
@@ -11,37 +7,9 @@ namespace render_test {
 
 namespace {
 
-HBITMAP MakeSection(int width, int height, std::uint32_t** bits) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* memory = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0);
-  *bits = static_cast<std::uint32_t*>(memory);
-  return bitmap;
-}
-
 SkinUI::BlendFunctions g_installed;
 
 }  // namespace
-
-SourceImage::SourceImage(int width, int height, std::uint32_t fill) : width_(width) {
-  bitmap_ = MakeSection(width, height, &bits_);
-  FillRect({0, 0, width, height}, fill);
-}
-
-SourceImage::~SourceImage() { DeleteObject(bitmap_); }
-
-void SourceImage::FillRect(const RECT& rect, std::uint32_t pixel) const {
-  for (int y = rect.top; y < rect.bottom; ++y) {
-    for (int x = rect.left; x < rect.right; ++x) At(x, y) = pixel;
-  }
-}
-
 
 SkinUI::BlendFunctions PlatformBlendFunctions() { return {&AlphaBlend, &GradientFill}; }
 
@@ -86,15 +54,9 @@ void PrintTo(const BlendVariant& variant, std::ostream* os) { *os << variant.nam
 
 std::string BlendVariantName(const ::testing::TestParamInfo<BlendVariant>& info) { return info.param.name; }
 
-void RenderTest::SetUp() {
-  InstallBlendFunctions(PlatformBlendFunctions());
-  live_before_ = plat::LiveGdiObjectCountForTest();
-}
+void RenderTest::SetUp() { InstallBlendFunctions(PlatformBlendFunctions()); }
 
-void RenderTest::TearDown() {
-  EXPECT_EQ(plat::LiveGdiObjectCountForTest(), live_before_) << "the test leaked GDI objects";
-  SkinUI::SetBlendFunctionsForTest(nullptr);
-}
+void RenderTest::TearDown() { SkinUI::SetBlendFunctionsForTest(nullptr); }
 
 void BlendVariantTest::SetUp() {
   RenderTest::SetUp();

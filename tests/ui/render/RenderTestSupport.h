@@ -1,47 +1,26 @@
-// Small surfaces to draw on and read back, bitmaps to draw from, and the
-// blending functions of a test, recorded or replaced.
+// The blending functions of a drawing test, recorded or replaced, and the
+// test support's canvases and images under this folder's names.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
-#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "tests/support/DibSection.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "ui/core/UIRect.h"
 #include "ui/render/BlendFunctions.h"
-#include "tests/support/PixelCanvas.h"
 #include "win32/gdi.h"
 
 namespace render_test {
 
 using test_support::Canvas;
+using test_support::DibSection;
 using test_support::kPaper;
-
-// A top-down 32-bit DIB section that is selected nowhere, as images are.
-class SourceImage {
- public:
-  SourceImage(int width, int height, std::uint32_t fill = 0);
-  ~SourceImage();
-  SourceImage(const SourceImage&) = delete;
-  SourceImage& operator=(const SourceImage&) = delete;
-
-  HBITMAP bitmap() const { return bitmap_; }
-  std::uint32_t& At(int x, int y) const { return bits_[static_cast<std::size_t>(y) * width_ + x]; }
-  void FillRect(const RECT& rect, std::uint32_t pixel) const;
-
- private:
-  int width_;
-  HBITMAP bitmap_ = nullptr;
-  std::uint32_t* bits_ = nullptr;
-};
-
-// Channels differ by at most `tolerance`.
-inline ::testing::AssertionResult NearPixel(std::uint32_t actual, std::uint32_t expected, int tolerance = 1) {
-  return test_support::NearPixel(actual, expected, tolerance);
-}
+using test_support::NearPixel;
 
 // One call of the blending function, as drawing made it.
 struct BlendCall {
@@ -87,14 +66,15 @@ const std::vector<BlendVariant>& BlendVariants();
 void PrintTo(const BlendVariant& variant, std::ostream* os);
 std::string BlendVariantName(const ::testing::TestParamInfo<BlendVariant>& info);
 
-// Fails a test that leaves GDI objects behind.
+// Draws with the platform's blending functions, and fails a test that
+// leaves GDI objects behind.
 class RenderTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
  private:
-  std::size_t live_before_ = 0;
+  test_support::GdiLeakCheck gdi_leak_check_;
 };
 
 // A RenderTest run once per BlendVariant, with its functions installed.

@@ -42,7 +42,7 @@ TEST_F(SoftwareBlendTest, MatchesThePlatformsAlphaBlend) {
   };
   for (const BlendCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SourceImage image(c.source_width, c.source_height);
+    DibSection image(c.source_width, c.source_height);
     for (int y = 0; y < c.source_height; ++y) {
       for (int x = 0; x < c.source_width; ++x) image.At(x, y) = SourcePixel(x, y);
     }
@@ -60,14 +60,14 @@ TEST_F(SoftwareBlendTest, MatchesThePlatformsAlphaBlend) {
     SelectObject(source.dc(), previous);
     for (int y = 0; y < 8; ++y) {
       for (int x = 0; x < 10; ++x) {
-        ASSERT_TRUE(NearPixel(by_software.At(x, y), by_platform.At(x, y))) << "at " << x << "," << y;
+        ASSERT_TRUE(NearPixel(by_software.At(x, y), by_platform.At(x, y), 1)) << "at " << x << "," << y;
       }
     }
   }
 }
 
 TEST_F(SoftwareBlendTest, HonoursTheDestinationClip) {
-  SourceImage image(4, 4, 0xFF00FF00);
+  DibSection image(4, 4, 0xFF00FF00);
   Canvas source(1, 1);
   HGDIOBJ previous = SelectObject(source.dc(), image.bitmap());
   Canvas canvas(4, 4);
@@ -80,7 +80,7 @@ TEST_F(SoftwareBlendTest, HonoursTheDestinationClip) {
 }
 
 TEST_F(SoftwareBlendTest, RefusesAnUnknownOperationAndSkipsWhatIsEmpty) {
-  SourceImage image(4, 4, 0xFF00FF00);
+  DibSection image(4, 4, 0xFF00FF00);
   Canvas source(1, 1);
   HGDIOBJ previous = SelectObject(source.dc(), image.bitmap());
   Canvas canvas(4, 4);

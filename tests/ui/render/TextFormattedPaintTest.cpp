@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/testing/test_hooks.h"
+#include "tests/support/HeadlessSession.h"
 #include "tests/ui/render/TextTestSupport.h"
 #include "ui/render/SkinRenderer.h"
 #include "win32/kernel.h"
@@ -16,7 +16,7 @@
 namespace text_test {
 namespace {
 
-using render_test::kPaper;
+using test_support::kPaper;
 using SkinUI::CSkinRenderer;
 using SkinUI::CUIRect;
 using SkinUI::CUIString;
@@ -209,15 +209,8 @@ enum class Across { kLeft, kCentre, kCentredLine, kRight };
 enum class Down { kTop, kCentre, kBottom };
 
 TEST_F(TextFormattedPaintTest, TheHoverFollowsTheMouseMovesTheManagerSaw) {
-  plat::InstallHeadlessDisplayForTest();
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = DefWindowProcW;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.lpszClassName = u"TextHoverTest";
-  ASSERT_NE(RegisterClassExW(&window_class), 0);
-  HWND window = CreateWindowExW(0, u"TextHoverTest", u"", WS_POPUP, 0, 0, 240, 120, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+  test_support::HeadlessSession session;
+  HWND window = session.CreatePlainWindow(RECT{0, 0, 240, 120});
   ASSERT_NE(window, nullptr);
   {
     CWindowManagerUI manager;
@@ -246,7 +239,6 @@ TEST_F(TextFormattedPaintTest, TheHoverFollowsTheMouseMovesTheManagerSaw) {
     EXPECT_EQ(CountColor(links[1], 0x0000FF), 0);
   }
   DestroyWindow(window);
-  plat::ResetWindowSystemForTest();
 }
 
 struct AlignCase {

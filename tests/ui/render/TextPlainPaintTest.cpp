@@ -12,8 +12,8 @@
 namespace text_test {
 namespace {
 
-using render_test::Canvas;
-using render_test::kPaper;
+using test_support::Canvas;
+using test_support::kPaper;
 using SkinUI::CSkinRenderer;
 using SkinUI::CWindowManagerUI;
 

@@ -2,22 +2,19 @@
 
 #include <sstream>
 
-#include "ui/control/testing/WindowManagerTesting.h"
 
 namespace text_test {
 
 using SkinUI::CWindowManagerUI;
-using SkinUI::WindowManagerTesting;
 using SkinUI::TextItemKind;
 
 void TextTest::SetUp() {
   RenderTest::SetUp();
-  WindowManagerTesting::ResetProcessSettingsForTest();
   CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str());
-  skin_.Write("red.png", image_test::SolidPng(12, 10, {255, 0, 0, 255}));
-  skin_.Write("tall.png", image_test::SolidPng(6, 40, {0, 0, 255, 255}));
+  skin_.Write("red.png", test_support::SolidPng(12, 10, {255, 0, 0, 255}));
+  skin_.Write("tall.png", test_support::SolidPng(6, 40, {0, 0, 255, 255}));
   // Three frames of 8 x 6 side by side.
-  skin_.Write("strip.png", image_test::SolidPng(24, 6, {0, 255, 0, 255}));
+  skin_.Write("strip.png", test_support::SolidPng(24, 6, {0, 255, 0, 255}));
   manager_ = std::make_unique<CWindowManagerUI>();
   fonts_ = std::make_unique<SkinUI::TextFontSet>(canvas_.dc(), manager_.get());
 }
@@ -27,7 +24,6 @@ void TextTest::TearDown() {
   fonts_.reset();
   SelectObject(canvas_.dc(), GetStockObject(SYSTEM_FONT));
   manager_.reset();
-  WindowManagerTesting::ResetProcessSettingsForTest();
   RenderTest::TearDown();
 }
 
@@ -89,23 +85,6 @@ std::vector<Placed> TextTest::Items(const SkinUI::TextLine& line, const std::u16
     items.push_back(placed);
   }
   return items;
-}
-
-std::string TextTest::Utf8(const std::u16string& text) {
-  std::string out;
-  for (char16_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
 }
 
 void PrintTo(const Placed& placed, std::ostream* os) {

@@ -11,17 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/render/ImageTestFiles.h"
+#include "tests/support/framework/FrameworkSession.h"
+#include "tests/support/ImageFiles.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 #include "tests/ui/render/RenderTestSupport.h"
+#include "ui/control/WindowManager.h"
 #include "ui/core/SkinFont.h"
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
-#include "ui/control/WindowManager.h"
 #include "ui/render/TextFontSet.h"
 #include "ui/render/TextLayout.h"
 #include "win32/gdi.h"
 
 namespace text_test {
+
+using test_support::Utf8;
 
 // An item's place and what it shows, for readable failures.
 struct Placed {
@@ -53,10 +58,10 @@ class TextTest : public render_test::RenderTest {
   int LineHeight(HFONT font) const;
 
   static std::vector<Placed> Items(const SkinUI::TextLine& line, const std::u16string& text);
-  static std::string Utf8(const std::u16string& text);
 
+  test_support::FreshProcessSettings settings_;
   render_test::Canvas canvas_{240, 120};
-  image_test::TempFolder skin_;
+  test_support::TempFolder skin_;
   std::unique_ptr<SkinUI::CWindowManagerUI> manager_;
 
  private:

@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
-
-#include "win32/kernel.h"
 
 namespace archivetest {
 namespace {
@@ -77,35 +74,6 @@ std::size_t CentralRecordOf(const Bytes& zip, int index) {
 }
 
 std::size_t LocalHeaderOf(const Bytes& zip, int index) { return GetU32(zip, CentralRecordOf(zip, index) + 42); }
-
-TempFolder::TempFolder() {
-  static std::atomic<int> counter{0};
-  path_ = std::filesystem::temp_directory_path() /
-          ("gatrel-archive-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
-std::filesystem::path TempFolder::Write(const std::string& relative, const Bytes& bytes) const {
-  const std::filesystem::path file = path_ / relative;
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return file;
-}
-
-std::u16string TempFolder::WidePath() const { return Wide(path_.string() + "/"); }
-
-std::u16string Wide(const std::string& utf8) {
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::u16string out(static_cast<std::size_t>(n), u'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), n);
-  return out;
-}
 
 int OpenFileCount() {
   int count = 0;

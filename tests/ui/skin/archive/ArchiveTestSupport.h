@@ -1,18 +1,20 @@
-// Archives made for a test, the positions of their records for tests that
-// make them lie, and a temporary folder that cleans up after itself.
+// Archives made for a test, and the positions of their records for tests
+// that make them lie.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tests/support/ImageFiles.h"
+#include "tests/support/TempFolder.h"
 #include "tools/skinpack/ZipWriter.h"
 
 namespace archivetest {
 
-using Bytes = std::vector<std::uint8_t>;
+using test_support::Bytes;
+using test_support::TempFolder;
 
 struct TestEntry {
   std::string name;
@@ -40,24 +42,5 @@ constexpr std::size_t kCentralCompressedSize = 20;
 constexpr std::size_t kCentralUncompressedSize = 24;
 constexpr std::size_t kLocalMethod = 8;
 constexpr std::size_t kEndEntryCount = 10;
-
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-  // Writes the file (making its folders) and returns its path.
-  std::filesystem::path Write(const std::string& relative, const Bytes& bytes) const;
-  // The folder as a platform path with its trailing slash.
-  std::u16string WidePath() const;
-
- private:
-  std::filesystem::path path_;
-};
-
-std::u16string Wide(const std::string& utf8);
 
 }  // namespace archivetest

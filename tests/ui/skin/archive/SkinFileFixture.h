@@ -6,20 +6,16 @@
 
 #include <string>
 
+#include "tests/support/framework/FrameworkSession.h"
 #include "tests/ui/skin/archive/ArchiveTestSupport.h"
 #include "ui/control/WindowManager.h"
-#include "ui/control/testing/WindowManagerTesting.h"
 #include "ui/skin/SkinFile.h"
 
 namespace archivetest {
 
 class SkinFileFixture : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SkinUI::WindowManagerTesting::ResetProcessSettingsForTest();
-    SkinUI::CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str());
-  }
-  void TearDown() override { SkinUI::WindowManagerTesting::ResetProcessSettingsForTest(); }
+  void SetUp() override { SkinUI::CWindowManagerUI::SetSkinFolder(skin_.WidePath().c_str()); }
 
   // The file's text, or "<error N>" for a failure, so one comparison checks both.
   static std::string Read(const std::u16string& name, SIZE_T limit = SkinUI::kNoSkinFileSizeLimit) {
@@ -34,6 +30,7 @@ class SkinFileFixture : public ::testing::Test {
     return std::string(reinterpret_cast<const char*>(file.bytes.get()), file.size);
   }
 
+  test_support::FreshProcessSettings settings_;
   TempFolder skin_;
 };
 

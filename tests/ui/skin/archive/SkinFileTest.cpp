@@ -54,18 +54,21 @@ constexpr Mode kAllModes[] = {Mode::kFolder, Mode::kArchiveKeptOpen, Mode::kArch
 TEST_F(SkinFileTest, ReadsInEveryMode) {
   for (Mode mode : kAllModes) {
     SCOPED_TRACE(ModeName(mode));
+    // Each case from fresh settings, the archive it selected closed after it.
+    const test_support::FreshProcessSettings fresh;
     SetUp();
     Install(mode, {{"login.xml", "<Window/>"}, {"title/bk.png", "png bytes", EntryMethod::kStored}});
     EXPECT_EQ(Read(u"login.xml", kLayoutFileSizeLimit), "<Window/>");
     EXPECT_EQ(Read(u"title\\bk.png"), "png bytes");
     EXPECT_EQ(Read(u"title/bk.png"), "png bytes");
-    TearDown();
   }
 }
 
 TEST_F(SkinFileTest, EmptyAndMissingFilesInEveryMode) {
   for (Mode mode : kAllModes) {
     SCOPED_TRACE(ModeName(mode));
+    // Each case from fresh settings, the archive it selected closed after it.
+    const test_support::FreshProcessSettings fresh;
     SetUp();
     Install(mode, {{"empty.xml", ""}, {"title/empty.png", "", EntryMethod::kStored}, {"title/x.png", "x"}});
     EXPECT_EQ(Read(u"empty.xml", kLayoutFileSizeLimit), "<File is empty>");
@@ -74,7 +77,6 @@ TEST_F(SkinFileTest, EmptyAndMissingFilesInEveryMode) {
     EXPECT_EQ(Read(u"missing.xml"), missing);
     EXPECT_EQ(Read(u"title"), missing);
     EXPECT_EQ(Read(u""), missing);
-    TearDown();
   }
 }
 
@@ -83,13 +85,14 @@ TEST_F(SkinFileTest, LayoutLimitOf4MiBBothWays) {
   const std::string above_limit(kLayoutFileSizeLimit + 1, 'b');
   for (Mode mode : kAllModes) {
     SCOPED_TRACE(ModeName(mode));
+    // Each case from fresh settings, the archive it selected closed after it.
+    const test_support::FreshProcessSettings fresh;
     SetUp();
     Install(mode, {{"at.xml", at_limit}, {"above.xml", above_limit}});
     EXPECT_EQ(Read(u"at.xml", kLayoutFileSizeLimit), at_limit);
     EXPECT_EQ(Read(u"above.xml", kLayoutFileSizeLimit), "<File too large>");
     // Images have no limit.
     EXPECT_EQ(Read(u"above.xml"), above_limit);
-    TearDown();
   }
 }
 
@@ -126,12 +129,13 @@ TEST_F(SkinFileTest, ArchiveFailuresWithTheirMessages) {
   for (Mode mode : {Mode::kArchiveKeptOpen, Mode::kArchivePerRead, Mode::kMemory}) {
     for (const ArchiveCase& c : cases) {
       SCOPED_TRACE(std::string(ModeName(mode)) + ": " + c.label);
+      // Each case from fresh settings, the archive it selected closed after it.
+      const test_support::FreshProcessSettings fresh;
       SetUp();
       Bytes zip = good;
       c.spoil(&zip);
       Install(mode, zip);
       EXPECT_EQ(Read(u"login.xml"), c.expected);
-      TearDown();
     }
   }
 }
@@ -139,10 +143,11 @@ TEST_F(SkinFileTest, ArchiveFailuresWithTheirMessages) {
 TEST_F(SkinFileTest, NoArchiveFileToOpen) {
   for (bool keep_open : {true, false}) {
     SCOPED_TRACE(keep_open);
+    // Each case from fresh settings, the archive it selected closed after it.
+    const test_support::FreshProcessSettings fresh;
     SetUp();
     CWindowManagerUI::UseSkinArchiveFile(u"missing.zip", keep_open);
     EXPECT_EQ(Read(u"login.xml"), "<Error opening zip file>");
-    TearDown();
   }
 }
 

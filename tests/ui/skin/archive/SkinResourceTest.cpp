@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestText.h"
 #include "tests/ui/skin/archive/SkinFileFixture.h"
 #include "ui/skin/SkinArchive.h"
 #include "win32/kernel.h"
@@ -66,7 +67,7 @@ TEST_F(SkinResourceTest, YieldsEveryFileOfTheSkinFolder) {
     // As skins name them, with back-slashes.
     std::string skin_name = file.name;
     std::replace(skin_name.begin(), skin_name.end(), '/', '\\');
-    const SkinUI::SkinFileBytes read = SkinUI::ReadSkinFile(Wide(skin_name).c_str(), SkinUI::kNoSkinFileSizeLimit);
+    const SkinUI::SkinFileBytes read = SkinUI::ReadSkinFile(test_support::Utf16(skin_name).c_str(), SkinUI::kNoSkinFileSizeLimit);
     ASSERT_TRUE(read.ok()) << SkinUI::SkinFileErrorMessage(read.error);
     EXPECT_EQ(Bytes(read.bytes.get(), read.bytes.get() + read.size), file.bytes);
   }

@@ -3,59 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "tests/support/framework/FrameworkSession.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 #include "tests/ui/skin/xml/XmlTestSupport.h"
 #include "ui/control/WindowManager.h"
-#include "ui/control/testing/WindowManagerTesting.h"
 #include "win32/kernel.h"
 
 namespace SkinUI {
 namespace {
 
+using test_support::Utf16;
 using xmltest::AttributeList;
 using xmltest::Str;
 
-std::u16string Wide(const std::string& text) {
-  std::u16string wide(text.size(), u'\0');
-  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                                         static_cast<int>(wide.size()));
-  wide.resize(static_cast<std::size_t>(length));
-  return wide;
-}
-
-// A skin folder of its own for each test (and each process, as several
-// builds may run the tests at once); the process-wide skin settings are put
-// back afterwards.
+// A skin folder of its own for each test; the process-wide skin settings
+// are put back afterwards.
 class XmlSkinFile : public testing::Test {
  protected:
-  void SetUp() override {
-    WindowManagerTesting::ResetProcessSettingsForTest();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("gatrel_xml_skin_" + std::to_string(getpid()) + "_" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    CWindowManagerUI::SetSkinFolder(Wide(folder_.string()).c_str());
-  }
-  void TearDown() override {
-    WindowManagerTesting::ResetProcessSettingsForTest();
-    std::filesystem::remove_all(folder_);
-  }
+  void SetUp() override { CWindowManagerUI::SetSkinFolder(folder_.WidePath().c_str()); }
 
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ / name, std::ios::binary) << bytes;
-  }
-
-  std::filesystem::path folder_;
+  test_support::FreshProcessSettings settings_;
+  test_support::TempFolder folder_;
 };
 
 TEST_F(XmlSkinFile, LoadsALayoutFromTheSkinFolder) {
-  Write("login.xml", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Window size=\"996,681\"><Label/></Window>");
+  folder_.WriteText("login.xml", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Window size=\"996,681\"><Label/></Window>");
   CXmlDocument document;
   ASSERT_TRUE(document.LoadSkinFile(u"login.xml", XmlEncodingUtf8)) << testing::PrintToString(Str(document.LastErrorMessage()));
   EXPECT_EQ(Str(document.RootNode().ElementName()), u"Window");
@@ -66,7 +42,7 @@ TEST_F(XmlSkinFile, LoadsALayoutFromTheSkinFolder) {
 TEST_F(XmlSkinFile, TheEncodingIsTheCallers) {
   const std::u16string text = u"<Window caption=\"\u767b\u5f55\"/>";
   const std::vector<BYTE> bytes = xmltest::Utf16Bytes(text, true);
-  Write("wide.xml", std::string(bytes.begin(), bytes.end()));
+  folder_.WriteText("wide.xml", std::string(bytes.begin(), bytes.end()));
   CXmlDocument document;
   ASSERT_TRUE(document.LoadSkinFile(u"wide.xml", XmlEncodingUtf16));
   EXPECT_EQ(AttributeList(document.RootNode()), u"caption=\u767b\u5f55");
@@ -77,8 +53,8 @@ TEST_F(XmlSkinFile, TheEncodingIsTheCallers) {
 TEST_F(XmlSkinFile, FourMebibytesAreReadOneByteMoreIsTooLarge) {
   constexpr std::size_t kLimit = 4u * 1024u * 1024u;
   const std::string element = "<Window a=\"1\"/>";
-  Write("limit.xml", element + std::string(kLimit - element.size(), ' '));
-  Write("over.xml", element + std::string(kLimit + 1 - element.size(), ' '));
+  folder_.WriteText("limit.xml", element + std::string(kLimit - element.size(), ' '));
+  folder_.WriteText("over.xml", element + std::string(kLimit + 1 - element.size(), ' '));
   CXmlDocument document;
   EXPECT_TRUE(document.LoadSkinFile(u"limit.xml", XmlEncodingUtf8));
   EXPECT_EQ(AttributeList(document.RootNode()), u"a=1");
@@ -88,8 +64,8 @@ TEST_F(XmlSkinFile, FourMebibytesAreReadOneByteMoreIsTooLarge) {
 }
 
 TEST_F(XmlSkinFile, ReadingFailuresHaveTheirMessagesAndNoLocation) {
-  Write("empty.xml", "");
-  Write("broken.xml", "<Window><A><B>");
+  folder_.WriteText("empty.xml", "");
+  folder_.WriteText("broken.xml", "<Window><A><B>");
   struct Case {
     const char16_t* name;
     const char16_t* message;
@@ -126,13 +102,13 @@ TEST_F(XmlSkinFile, MissingArchiveIsReported) {
 // archive alike.
 TEST_F(XmlSkinFile, ShippedLoginLayoutLoadsFromFolderAndArchive) {
   CXmlDocument fromFolder;
-  CWindowManagerUI::SetSkinFolder(Wide(GATREL_SKIN_FOLDER).c_str());
+  CWindowManagerUI::SetSkinFolder(Utf16(GATREL_SKIN_FOLDER).c_str());
   ASSERT_TRUE(fromFolder.LoadSkinFile(u"login.xml", XmlEncodingUtf8))
       << testing::PrintToString(Str(fromFolder.LastErrorMessage()));
 
   const std::filesystem::path archive(GATREL_SKIN_ARCHIVE);
-  CWindowManagerUI::SetSkinFolder(Wide(archive.parent_path().string()).c_str());
-  CWindowManagerUI::UseSkinArchiveFile(Wide(archive.filename().string()).c_str(), false);
+  CWindowManagerUI::SetSkinFolder(Utf16(archive.parent_path().string()).c_str());
+  CWindowManagerUI::UseSkinArchiveFile(Utf16(archive.filename().string()).c_str(), false);
   CXmlDocument fromArchive;
   ASSERT_TRUE(fromArchive.LoadSkinFile(u"login.xml", XmlEncodingUtf8))
       << testing::PrintToString(Str(fromArchive.LastErrorMessage()));

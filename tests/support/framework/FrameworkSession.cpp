@@ -1,0 +1,18 @@
+#include "tests/support/framework/FrameworkSession.h"
+
+#include "ui/control/testing/WindowManagerTesting.h"
+#include "ui/core/ProcessSettings.h"
+
+namespace test_support {
+
+FreshProcessSettings::FreshProcessSettings() {
+  SkinUI::WindowManagerTesting::ResetProcessSettingsForTest();
+  SkinUI::ProcessSettings::SetModuleInstance(GetModuleHandleW(nullptr));
+}
+
+FreshProcessSettings::~FreshProcessSettings() {
+  SkinUI::WindowManagerTesting::SetPlatformMajorVersionForTest(0);
+  SkinUI::WindowManagerTesting::ResetProcessSettingsForTest();
+}
+
+}  // namespace test_support

@@ -1,0 +1,14 @@
+// Pumping as the framework's message loop runs: every message is offered to
+// the managers' translation (CWindowManagerUI::TranslateMessage: message
+// filters, accelerators, Tab, shortcuts) before it is translated and
+// dispatched. See MessagePump.h for the rest.
+#pragma once
+
+#include <cstdint>
+
+namespace test_support {
+
+void PumpManaged();
+void AdvanceClockAndPumpManaged(std::uint64_t ms);
+
+}  // namespace test_support
