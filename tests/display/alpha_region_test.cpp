@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,49 @@ TEST(VisibleRectsFromAlpha, InvalidFramesGiveNothing) {
   EXPECT_TRUE(VisibleRectsFromAlpha({pixels.data(), 0, 4, 4}).empty());
   EXPECT_TRUE(VisibleRectsFromAlpha({pixels.data(), 4, -1, 4}).empty());
   EXPECT_TRUE(VisibleRectsFromAlpha({pixels.data(), 4, 4, 3}).empty());  // stride shorter than a row
+}
+
+
+// A window's frames change a little at a time: reading only the damage must
+// give the shape that reading the whole frame gives, and say whether it
+// changed.
+TEST(AlphaRuns, DamagedReadsKeepTheWholeFramesShape) {
+  std::mt19937 random(7);
+  const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  Frame frame = MakeFrame(37, 23, [](int x, int y) { return (x + y) % 5 < 3 ? 255 : 0; });
+  AlphaRuns runs;
+  EXPECT_TRUE(runs.Update(frame.View(), {0, 0, 1, 1})) << "a first frame is read whole";
+  EXPECT_EQ(runs.Rects(), VisibleRectsFromAlpha(frame.View()));
+  for (int step = 0; step < 400; ++step) {
+    const std::vector<ScreenRect> before = VisibleRectsFromAlpha(frame.View());
+    const int left = pick(-3, 36);
+    const int top = pick(-3, 22);
+    const ScreenRect damage{left, top, left + pick(0, 12), top + pick(0, 12)};
+    // Repaint the damage: transparent, opaque, faint or mixed.
+    const int kind = pick(0, 3);
+    for (int y = std::max(damage.top, 0); y < std::min(damage.bottom, 23); ++y) {
+      for (int x = std::max(damage.left, 0); x < std::min(damage.right, 37); ++x) {
+        const int alpha = kind == 0 ? 0 : kind == 1 ? 255 : kind == 2 ? 1 : pick(0, 1) * 255;
+        frame.pixels[static_cast<std::size_t>(y) * frame.stride + x] = static_cast<std::uint32_t>(alpha) << 24;
+      }
+    }
+    const std::vector<ScreenRect> after = VisibleRectsFromAlpha(frame.View());
+    ASSERT_EQ(runs.Update(frame.View(), damage), before != after) << "step " << step;
+    ASSERT_EQ(runs.Rects(), after) << "step " << step;
+  }
+}
+
+TEST(AlphaRuns, AFrameOfAnotherSizeIsReadWhole) {
+  const Frame small = MakeFrame(10, 10, [](int x, int) { return x < 5 ? 255 : 0; });
+  const Frame large = MakeFrame(20, 12, [](int, int y) { return y < 6 ? 255 : 0; });
+  AlphaRuns runs;
+  runs.Update(small.View(), {0, 0, 10, 10});
+  EXPECT_TRUE(runs.Update(large.View(), {0, 0, 1, 1}));
+  EXPECT_EQ(runs.Rects(), VisibleRectsFromAlpha(large.View()));
+  runs.Reset();
+  EXPECT_TRUE(runs.Rects().empty());
+  EXPECT_TRUE(runs.Update(small.View(), {0, 0, 0, 0})) << "after a reset the frame is read whole";
+  EXPECT_EQ(runs.Rects(), VisibleRectsFromAlpha(small.View()));
 }
 
 }  // namespace

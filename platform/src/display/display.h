@@ -30,6 +30,7 @@ struct ScreenRect {
   int bottom = 0;
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
+  bool operator==(const ScreenRect&) const = default;
 };
 
 struct MonitorDesc {

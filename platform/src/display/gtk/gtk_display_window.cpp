@@ -21,12 +21,6 @@ ScreenRect Intersect(const ScreenRect& a, const ScreenRect& b) {
   return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
-bool SameRects(const std::vector<ScreenRect>& a, const std::vector<ScreenRect>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const ScreenRect& x, const ScreenRect& y) {
-    return x.left == y.left && x.top == y.top && x.right == y.right && x.bottom == y.bottom;
-  });
-}
-
 cairo_region_t* RegionOf(const std::vector<ScreenRect>& rects) {
   cairo_region_t* region = cairo_region_create();
   for (const ScreenRect& r : rects) {
@@ -160,9 +154,11 @@ void GtkDisplayWindow::Present(const PixelView& frame, const ScreenRect& damage)
   ScreenRect area = damage;
   if (!StoreFrame(frame, area)) return;
   expose_reported_ = false;
-  if (per_pixel_alpha_) {
-    std::vector<ScreenRect> visible = VisibleRectsFromAlpha(frame);
-    if (!SameRects(visible, alpha_rects_)) {
+  // Only the damaged pixels are read; the shape changes only when they
+  // change what shows.
+  if (per_pixel_alpha_ && alpha_runs_.Update(frame, area)) {
+    std::vector<ScreenRect> visible = alpha_runs_.Rects();
+    if (visible != alpha_rects_) {
       alpha_rects_ = std::move(visible);
       ApplyShapes();
     }
@@ -210,7 +206,10 @@ bool GtkDisplayWindow::StoreFrame(const PixelView& frame, ScreenRect& area) {
 void GtkDisplayWindow::SetPerPixelAlpha(bool enabled) {
   if (per_pixel_alpha_ == enabled) return;
   per_pixel_alpha_ = enabled;
-  if (!enabled) alpha_rects_.clear();
+  if (!enabled) {
+    alpha_rects_.clear();
+    alpha_runs_.Reset();
+  }
   ApplyVisual();
   ApplyShapes();
 }

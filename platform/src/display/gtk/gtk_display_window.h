@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "display/gtk/alpha_region.h"
 #include "display/gtk/bounds_tracker.h"
 #include "display/gtk/event_queue.h"
 
@@ -87,6 +88,7 @@ class GtkDisplayWindow final : public DisplayWindow {
   std::optional<std::vector<ScreenRect>> shape_;
   // Pixels of the last frame with a non-zero alpha (per-pixel alpha only).
   std::vector<ScreenRect> alpha_rects_;
+  AlphaRuns alpha_runs_;  // the runs alpha_rects_ is made of
 
   CursorShape cursor_ = CursorShape::kArrow;
   bool grabbed_ = false;
