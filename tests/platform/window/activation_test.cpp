@@ -1,10 +1,20 @@
 // Activation, keyboard focus and click activation.
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/TestHooks.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
 
-using ActivationTest = WindowTest;
+using test_support::Button;
+using test_support::Click;
+using test_support::LoggedMessage;
+using test_support::LoggedWindows;
+using test_support::MoveMouse;
+using test_support::Pump;
+
+using ActivationTest = test_support::LoggedWindowTest;
 
 const std::vector<UINT> kActivationMessages = {WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS};
 
@@ -18,7 +28,7 @@ struct Event {
 
 std::vector<Event> ActivationEvents() {
   std::vector<Event> events;
-  for (const Logged& m : WindowTest::Log()) {
+  for (const LoggedMessage& m : LoggedWindows::Log()) {
     if (std::find(kActivationMessages.begin(), kActivationMessages.end(), m.message) != kActivationMessages.end()) {
       events.push_back({m.hwnd, m.message, m.wparam, m.lparam});
     }
@@ -31,8 +41,8 @@ void PrintTo(const Event& e, std::ostream* os) {
 }
 
 TEST_F(ActivationTest, ActivatingAnotherWindowDeactivatesTheFirstThenMovesTheFocus) {
-  const HWND a = CreateTopLevel();
-  const HWND b = CreateTopLevel(RECT{600, 100, 900, 400}, WS_OVERLAPPEDWINDOW);
+  const HWND a = CreateLoggedWindow();
+  const HWND b = CreateLoggedWindow(RECT{600, 100, 900, 400}, WS_OVERLAPPEDWINDOW);
   ClearLog();
   ASSERT_TRUE(SetForegroundWindow(b));
   const LPARAM la = reinterpret_cast<LPARAM>(a);
@@ -55,9 +65,9 @@ TEST_F(ActivationTest, ActivatingAnotherWindowDeactivatesTheFirstThenMovesTheFoc
 }
 
 TEST_F(ActivationTest, FocusMovesBetweenChildrenWithKillBeforeSet) {
-  const HWND top = CreateTopLevel();
-  const HWND one = CreateChild(top, RECT{0, 0, 10, 10});
-  const HWND two = CreateChild(top, RECT{20, 0, 30, 10});
+  const HWND top = CreateLoggedWindow();
+  const HWND one = CreateLoggedChild(top, RECT{0, 0, 10, 10});
+  const HWND two = CreateLoggedChild(top, RECT{20, 0, 30, 10});
   EXPECT_EQ(SetFocus(one), top);
   ClearLog();
   EXPECT_EQ(SetFocus(two), one);
@@ -70,9 +80,9 @@ TEST_F(ActivationTest, FocusMovesBetweenChildrenWithKillBeforeSet) {
 }
 
 TEST_F(ActivationTest, FocusingAChildOfAnInactiveWindowActivatesIt) {
-  const HWND a = CreateTopLevel();
-  const HWND b = CreateTopLevel(RECT{600, 100, 900, 400}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
-  const HWND a_child = CreateChild(a, RECT{0, 0, 10, 10});
+  const HWND a = CreateLoggedWindow();
+  const HWND b = CreateLoggedWindow(RECT{600, 100, 900, 400}, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  const HWND a_child = CreateLoggedChild(a, RECT{0, 0, 10, 10});
   ASSERT_EQ(GetActiveWindow(), b);
   SetFocus(a_child);
   EXPECT_EQ(GetActiveWindow(), a);
@@ -93,8 +103,8 @@ TEST_F(ActivationTest, ClickActivationFollowsTheMouseActivateAnswer) {
       {"MA_NOACTIVATEANDEAT", MA_NOACTIVATEANDEAT, false, false},
   };
   for (const Case& c : cases) {
-    const HWND back = CreateTopLevel(RECT{0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
-    const HWND front = CreateTopLevel(RECT{400, 0, 700, 300}, WS_POPUP | WS_VISIBLE);
+    const HWND back = CreateLoggedWindow(RECT{0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
+    const HWND front = CreateLoggedWindow(RECT{400, 0, 700, 300}, WS_POPUP | WS_VISIBLE);
     Pump();
     ASSERT_EQ(GetActiveWindow(), front);
     SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -113,7 +123,7 @@ TEST_F(ActivationTest, ClickActivationFollowsTheMouseActivateAnswer) {
     EXPECT_EQ(GetActiveWindow() == back, c.activates) << c.name;
     EXPECT_EQ(!MessagesOf(back, {WM_LBUTTONDOWN}).empty(), c.click_arrives) << c.name;
     if (c.activates) {
-      const auto activate = std::find_if(Log().begin(), Log().end(), [back](const Logged& m) {
+      const auto activate = std::find_if(Log().begin(), Log().end(), [back](const LoggedMessage& m) {
         return m.hwnd == back && m.message == WM_ACTIVATE;
       });
       EXPECT_EQ(LOWORD(activate->wparam), WA_CLICKACTIVE) << c.name;
@@ -125,13 +135,13 @@ TEST_F(ActivationTest, ClickActivationFollowsTheMouseActivateAnswer) {
 }
 
 TEST_F(ActivationTest, ChildAsksItsParentAboutMouseActivation) {
-  const HWND top = CreateTopLevel(RECT{0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
-  const HWND child = CreateChild(top, RECT{10, 10, 100, 100});
+  const HWND top = CreateLoggedWindow(RECT{0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
+  const HWND child = CreateLoggedChild(top, RECT{10, 10, 100, 100});
   Pump();
   ClearLog();
   Click(50, 50);
   Pump();
-  const auto it = std::find_if(Log().begin(), Log().end(), [top](const Logged& m) {
+  const auto it = std::find_if(Log().begin(), Log().end(), [top](const LoggedMessage& m) {
     return m.hwnd == top && m.message == WM_MOUSEACTIVATE;
   });
   ASSERT_NE(it, Log().end()) << "the child's default passes WM_MOUSEACTIVATE to its parent";
@@ -142,9 +152,9 @@ TEST_F(ActivationTest, ChildAsksItsParentAboutMouseActivation) {
 }
 
 TEST_F(ActivationTest, HidingOrDestroyingTheActiveWindowActivatesItsOwner) {
-  const HWND other = CreateTopLevel(RECT{0, 0, 100, 100});
-  const HWND owner = CreateTopLevel(RECT{200, 0, 400, 100});
-  const HWND owned = CreateTopLevel(RECT{250, 20, 350, 80}, WS_POPUP | WS_VISIBLE, owner);
+  const HWND other = CreateLoggedWindow(RECT{0, 0, 100, 100});
+  const HWND owner = CreateLoggedWindow(RECT{200, 0, 400, 100});
+  const HWND owned = CreateLoggedWindow(RECT{250, 20, 350, 80}, WS_POPUP | WS_VISIBLE, owner);
   ASSERT_EQ(GetActiveWindow(), owned);
   ShowWindow(owned, SW_HIDE);
   EXPECT_EQ(GetActiveWindow(), owner);
@@ -157,9 +167,9 @@ TEST_F(ActivationTest, HidingOrDestroyingTheActiveWindowActivatesItsOwner) {
 }
 
 TEST_F(ActivationTest, ShowWithoutActivation) {
-  const HWND a = CreateTopLevel();
+  const HWND a = CreateLoggedWindow();
   for (const int command : {SW_SHOWNOACTIVATE, SW_SHOWNA}) {
-    const HWND b = CreateTopLevel(RECT{600, 100, 900, 400}, WS_OVERLAPPEDWINDOW);
+    const HWND b = CreateLoggedWindow(RECT{600, 100, 900, 400}, WS_OVERLAPPEDWINDOW);
     ASSERT_EQ(GetActiveWindow(), a);
     EXPECT_FALSE(ShowWindow(b, command)) << "it was hidden";
     EXPECT_TRUE(IsWindowVisible(b));
@@ -170,9 +180,9 @@ TEST_F(ActivationTest, ShowWithoutActivation) {
 }
 
 TEST_F(ActivationTest, OwnedWindowsStayAboveTheirOwner) {
-  const HWND owner = CreateTopLevel(RECT{0, 0, 300, 300});
-  const HWND owned = CreateTopLevel(RECT{50, 50, 150, 150}, WS_POPUP | WS_VISIBLE, owner);
-  const HWND other = CreateTopLevel(RECT{100, 100, 400, 400});
+  const HWND owner = CreateLoggedWindow(RECT{0, 0, 300, 300});
+  const HWND owned = CreateLoggedWindow(RECT{50, 50, 150, 150}, WS_POPUP | WS_VISIBLE, owner);
+  const HWND other = CreateLoggedWindow(RECT{100, 100, 400, 400});
   ASSERT_EQ(GetWindow(other, GW_HWNDFIRST), other);
   SetForegroundWindow(owner);
   EXPECT_EQ(GetWindow(owner, GW_HWNDFIRST), owned) << "the owner came up with its owned window above it";
@@ -185,4 +195,4 @@ TEST_F(ActivationTest, OwnedWindowsStayAboveTheirOwner) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

@@ -2,15 +2,18 @@
 // refusals for destroyed handles, class registration.
 #include <set>
 
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/LoggedWindows.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
 
-using CreationTest = WindowTest;
+using test_support::LoggedMessage;
+using test_support::LoggedWindows;
+
+using CreationTest = test_support::LoggedWindowTest;
 
 TEST_F(CreationTest, TopLevelWindowGetsCreationMessagesInPlatformOrder) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   ASSERT_TRUE(hwnd);
   const std::vector<UINT> expected = {WM_GETMINMAXINFO, WM_NCCREATE,   WM_NCCALCSIZE, WM_CREATE,
                                       WM_SHOWWINDOW,    WM_WINDOWPOSCHANGING, WM_NCACTIVATE, WM_ACTIVATE,
@@ -22,7 +25,7 @@ TEST_F(CreationTest, TopLevelWindowGetsCreationMessagesInPlatformOrder) {
 }
 
 TEST_F(CreationTest, HiddenWindowGetsSizeAndMoveOnlyWhenFirstShown) {
-  const HWND hwnd = CreateTopLevel(RECT{10, 10, 110, 110}, WS_OVERLAPPEDWINDOW);
+  const HWND hwnd = CreateLoggedWindow(RECT{10, 10, 110, 110}, WS_OVERLAPPEDWINDOW);
   EXPECT_EQ(MessagesOf(hwnd, {WM_SIZE, WM_MOVE, WM_SHOWWINDOW}), std::vector<UINT>{});
   ShowWindow(hwnd, SW_SHOW);
   EXPECT_EQ(MessagesOf(hwnd, {WM_SIZE, WM_MOVE, WM_SHOWWINDOW}),
@@ -34,13 +37,13 @@ TEST_F(CreationTest, HiddenWindowGetsSizeAndMoveOnlyWhenFirstShown) {
 }
 
 TEST_F(CreationTest, ChildWindowGetsSizeAndMoveRightAfterCreate) {
-  const HWND parent = CreateTopLevel();
-  const HWND child = CreateChild(parent, RECT{5, 6, 25, 36}, WS_CHILD);
+  const HWND parent = CreateLoggedWindow();
+  const HWND child = CreateLoggedChild(parent, RECT{5, 6, 25, 36}, WS_CHILD);
   ASSERT_TRUE(child);
   EXPECT_EQ(MessagesOf(child, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_GETMINMAXINFO}),
             (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}));
   const auto size = std::find_if(Log().begin(), Log().end(),
-                                 [child](const Logged& m) { return m.hwnd == child && m.message == WM_SIZE; });
+                                 [child](const LoggedMessage& m) { return m.hwnd == child && m.message == WM_SIZE; });
   EXPECT_EQ(size->lparam, MAKELPARAM(20, 30));
   EXPECT_EQ(GetParent(child), parent);
   EXPECT_TRUE(IsChild(parent, child));
@@ -57,7 +60,7 @@ TEST_F(CreationTest, CreateRecordCarriesTheCallersValues) {
     }
     return std::nullopt;
   });
-  const HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kClassName, u"Caption", WS_POPUP, 7, 8, 90, 60, nullptr,
+  const HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, LoggedWindows::kClass, u"Caption", WS_POPUP, 7, 8, 90, 60, nullptr,
                                     nullptr, nullptr, &marker);
   ASSERT_TRUE(hwnd);
   EXPECT_EQ(seen.lpCreateParams, &marker);
@@ -74,9 +77,9 @@ TEST_F(CreationTest, CreateRecordCarriesTheCallersValues) {
 }
 
 TEST_F(CreationTest, DefaultPlacementLiesInTheWorkArea) {
-  const HWND first = CreateWindowExW(0, kClassName, u"a", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+  const HWND first = CreateWindowExW(0, LoggedWindows::kClass, u"a", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                                      CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
-  const HWND second = CreateWindowExW(0, kClassName, u"b", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+  const HWND second = CreateWindowExW(0, LoggedWindows::kClass, u"b", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
                                       CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
   RECT a{}, b{};
   GetWindowRect(first, &a);
@@ -90,7 +93,7 @@ TEST_F(CreationTest, DefaultPlacementLiesInTheWorkArea) {
 }
 
 TEST_F(CreationTest, RefusalsAtCreation) {
-  const HWND parent = CreateTopLevel();
+  const HWND parent = CreateLoggedWindow();
   struct Case {
     const char* name;
     std::function<HWND()> create;
@@ -101,12 +104,12 @@ TEST_F(CreationTest, RefusalsAtCreation) {
        [] { return CreateWindowExW(0, u"NoSuchClass", u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr); },
        ERROR_CANNOT_FIND_WND_CLASS},
       {"child without parent",
-       [] { return CreateWindowExW(0, kClassName, u"", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr); },
+       [] { return CreateWindowExW(0, LoggedWindows::kClass, u"", WS_CHILD, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr); },
        ERROR_TLW_WITH_WSCHILD},
       {"dead parent",
        [parent] {
          DestroyWindow(parent);
-         return CreateWindowExW(0, kClassName, u"", WS_CHILD, 0, 0, 1, 1, parent, nullptr, nullptr, nullptr);
+         return CreateWindowExW(0, LoggedWindows::kClass, u"", WS_CHILD, 0, 0, 1, 1, parent, nullptr, nullptr, nullptr);
        },
        ERROR_INVALID_WINDOW_HANDLE},
   };
@@ -124,7 +127,7 @@ TEST_F(CreationTest, ProcedureCanRefuseCreation) {
       if (message == refused) return refused == WM_CREATE ? -1 : FALSE;
       return std::nullopt;
     });
-    EXPECT_EQ(CreateTopLevel(), nullptr);
+    EXPECT_EQ(CreateLoggedWindow(), nullptr);
     ASSERT_FALSE(Log().empty());
     const HWND attempted = Log().front().hwnd;
     EXPECT_FALSE(IsWindow(attempted));
@@ -132,13 +135,13 @@ TEST_F(CreationTest, ProcedureCanRefuseCreation) {
   }
 }
 
-using DestructionTest = WindowTest;
+using DestructionTest = test_support::LoggedWindowTest;
 
 TEST_F(DestructionTest, OwnedWindowsGoFirstThenDestroyChildrenNcDestroy) {
-  const HWND owner = CreateTopLevel();
-  const HWND owned = CreateTopLevel(RECT{0, 0, 50, 50}, WS_POPUP | WS_VISIBLE, owner);
-  const HWND child = CreateChild(owner, RECT{0, 0, 10, 10});
-  const HWND grandchild = CreateChild(child, RECT{0, 0, 5, 5});
+  const HWND owner = CreateLoggedWindow();
+  const HWND owned = CreateLoggedWindow(RECT{0, 0, 50, 50}, WS_POPUP | WS_VISIBLE, owner);
+  const HWND child = CreateLoggedChild(owner, RECT{0, 0, 10, 10});
+  const HWND grandchild = CreateLoggedChild(child, RECT{0, 0, 5, 5});
   bool owner_valid_in_ncdestroy = false;
   SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
     if (hwnd == owner && message == WM_NCDESTROY) owner_valid_in_ncdestroy = IsWindow(owner);
@@ -147,7 +150,7 @@ TEST_F(DestructionTest, OwnedWindowsGoFirstThenDestroyChildrenNcDestroy) {
   ClearLog();
   ASSERT_TRUE(DestroyWindow(owner));
   std::vector<std::pair<HWND, UINT>> order;
-  for (const Logged& m : Log()) {
+  for (const LoggedMessage& m : Log()) {
     if (m.message == WM_DESTROY || m.message == WM_NCDESTROY) order.emplace_back(m.hwnd, m.message);
   }
   const std::vector<std::pair<HWND, UINT>> expected = {
@@ -160,7 +163,7 @@ TEST_F(DestructionTest, OwnedWindowsGoFirstThenDestroyChildrenNcDestroy) {
 }
 
 TEST_F(DestructionTest, DestroyedHandleIsRefusedEverywhere) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   ASSERT_TRUE(DestroyWindow(hwnd));
   ClearLog();
   RECT rect{};
@@ -191,7 +194,7 @@ TEST_F(DestructionTest, DestroyedHandleIsRefusedEverywhere) {
 TEST_F(DestructionTest, HandlesAreNotReusedSoon) {
   std::set<HWND> seen;
   for (int i = 0; i < 3000; ++i) {
-    const HWND hwnd = CreateTopLevel(RECT{0, 0, 10, 10}, WS_POPUP);
+    const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 10, 10}, WS_POPUP);
     ASSERT_TRUE(hwnd);
     EXPECT_TRUE(seen.insert(hwnd).second) << "handle value came back after " << i << " windows";
     DestroyWindow(hwnd);
@@ -199,7 +202,7 @@ TEST_F(DestructionTest, HandlesAreNotReusedSoon) {
 }
 
 TEST_F(DestructionTest, CloseFromInsideTheProcedureDestroysOnce) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   SetHandler([&](HWND w, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
     if (w == hwnd && message == WM_DESTROY) {
       EXPECT_TRUE(DestroyWindow(hwnd)) << "re-entrant destroy is harmless";
@@ -212,8 +215,8 @@ TEST_F(DestructionTest, CloseFromInsideTheProcedureDestroysOnce) {
 }
 
 TEST_F(DestructionTest, PostedMessagesOfADestroyedWindowAreDropped) {
-  const HWND doomed = CreateTopLevel();
-  const HWND other = CreateTopLevel();
+  const HWND doomed = CreateLoggedWindow();
+  const HWND other = CreateLoggedWindow();
   PostMessageW(doomed, WM_USER + 1, 0, 0);
   PostMessageW(other, WM_USER + 2, 0, 0);
   DestroyWindow(doomed);
@@ -223,13 +226,13 @@ TEST_F(DestructionTest, PostedMessagesOfADestroyedWindowAreDropped) {
   EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_USER, WM_USER + 10, PM_REMOVE));
 }
 
-using ClassTest = WindowTest;
+using ClassTest = test_support::LoggedWindowTest;
 
 TEST_F(ClassTest, RegisteringANameTwiceFailsWithAlreadyExists) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
   wc.lpfnWndProc = DefWindowProcW;
-  wc.lpszClassName = u"WINDOWTESTCLASS";  // names compare without case
+  wc.lpszClassName = u"TESTSUPPORTLOGGEDWINDOW";  // names compare without case
   SetLastError(0);
   EXPECT_EQ(RegisterClassExW(&wc), 0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_ALREADY_EXISTS));
@@ -250,7 +253,7 @@ LRESULT CALLBACK SuperclassProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM l
 TEST_F(ClassTest, SuperclassThroughGetClassInfoEx) {
   WNDCLASSEXW wc{};
   wc.cbSize = 48;  // the record is filled whatever size the caller wrote
-  ASSERT_TRUE(GetClassInfoExW(nullptr, kClassName, &wc));
+  ASSERT_TRUE(GetClassInfoExW(nullptr, LoggedWindows::kClass, &wc));
   EXPECT_EQ(wc.cbSize, sizeof(WNDCLASSEXW));
   ASSERT_TRUE(wc.lpfnWndProc);
   g_base_proc = wc.lpfnWndProc;
@@ -258,7 +261,7 @@ TEST_F(ClassTest, SuperclassThroughGetClassInfoEx) {
   wc.lpfnWndProc = SuperclassProc;
   wc.lpszClassName = u"Superclassed";
   ASSERT_NE(RegisterClassExW(&wc), 0);
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 10, 10}, WS_POPUP, nullptr, 0, u"Superclassed");
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 10, 10}, WS_POPUP, nullptr, 0, u"Superclassed");
   ASSERT_TRUE(hwnd);
   ClearLog();
   SendMessageW(hwnd, WM_USER + 5, 0, 0);
@@ -271,4 +274,4 @@ TEST_F(ClassTest, SuperclassThroughGetClassInfoEx) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

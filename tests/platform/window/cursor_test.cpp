@@ -1,11 +1,17 @@
 // The standard cursors and SetCursor: which display window shows which
 // cursor as the pointer moves, is captured, or a program hides the cursor.
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/TestHooks.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
 
-using CursorTest = WindowTest;
+using test_support::MoveMouse;
+using test_support::Pump;
+
+using CursorTest = test_support::LoggedWindowTest;
 
 HCURSOR DisplayedCursor(HWND hwnd) {
   plat::DisplayWindowStateForTest state;
@@ -42,8 +48,8 @@ TEST_F(CursorTest, StandardCursorsLoadByNumberAndAreShared) {
 }
 
 TEST_F(CursorTest, TheWindowUnderThePointerShowsWhatItsSetCursorChose) {
-  const HWND a = CreateTopLevel(RECT{0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
-  const HWND b = CreateTopLevel(RECT{300, 0, 500, 200}, WS_POPUP | WS_VISIBLE);
+  const HWND a = CreateLoggedWindow(RECT{0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  const HWND b = CreateLoggedWindow(RECT{300, 0, 500, 200}, WS_POPUP | WS_VISIBLE);
   // Over the left half of `a`, the hand; elsewhere the class cursor.
   SetHandler([a](HWND hwnd, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
     if (hwnd != a || message != WM_SETCURSOR || LOWORD(lparam) != HTCLIENT) return std::nullopt;
@@ -70,7 +76,7 @@ TEST_F(CursorTest, TheWindowUnderThePointerShowsWhatItsSetCursorChose) {
 }
 
 TEST_F(CursorTest, SetCursorAnswersThePreviousAndNullHidesIt) {
-  const HWND a = CreateTopLevel(RECT{0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  const HWND a = CreateLoggedWindow(RECT{0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
   MoveMouse(50, 50);
   Pump();
   const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
@@ -87,8 +93,8 @@ TEST_F(CursorTest, SetCursorAnswersThePreviousAndNullHidesIt) {
 }
 
 TEST_F(CursorTest, WhileCapturedTheCaptureWindowShowsTheCursor) {
-  const HWND a = CreateTopLevel(RECT{0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
-  const HWND b = CreateTopLevel(RECT{300, 0, 500, 200}, WS_POPUP | WS_VISIBLE);
+  const HWND a = CreateLoggedWindow(RECT{0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  const HWND b = CreateLoggedWindow(RECT{300, 0, 500, 200}, WS_POPUP | WS_VISIBLE);
   MoveMouse(50, 50);
   Pump();
   SetCapture(a);
@@ -101,4 +107,4 @@ TEST_F(CursorTest, WhileCapturedTheCaptureWindowShowsTheCursor) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

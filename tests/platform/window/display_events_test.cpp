@@ -1,15 +1,21 @@
 // What a display reports about its windows reaches the program as the
 // platform's messages.
 #include "core/core_display_delegate.h"
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/TestHooks.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
 
-using DisplayEventsTest = WindowTest;
+using test_support::MoveMouse;
+using test_support::Pump;
+
+using DisplayEventsTest = test_support::LoggedWindowTest;
 
 TEST_F(DisplayEventsTest, CloseRequestBecomesScCloseThenWmClose) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   ClearLog();
   plat::CoreDisplayDelegate().OnCloseRequested(hwnd);
@@ -23,7 +29,7 @@ TEST_F(DisplayEventsTest, CloseRequestBecomesScCloseThenWmClose) {
 }
 
 TEST_F(DisplayEventsTest, BoundsChangedByTheDisplayMoveTheWindowWithoutAnEcho) {
-  const HWND hwnd = CreateTopLevel(RECT{100, 100, 500, 400});
+  const HWND hwnd = CreateLoggedWindow(RECT{100, 100, 500, 400});
   Pump();
   ClearLog();
   plat::CoreDisplayDelegate().OnBoundsChanged(hwnd, plat::ScreenRect{200, 150, 700, 450});
@@ -46,7 +52,7 @@ TEST_F(DisplayEventsTest, BoundsChangedByTheDisplayMoveTheWindowWithoutAnEcho) {
 }
 
 TEST_F(DisplayEventsTest, FocusLostAndRegainedDeactivatesAndActivates) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   ClearLog();
   plat::CoreDisplayDelegate().OnFocusChanged(hwnd, false);
@@ -62,7 +68,7 @@ TEST_F(DisplayEventsTest, FocusLostAndRegainedDeactivatesAndActivates) {
 }
 
 TEST_F(DisplayEventsTest, ExposeRepresentsWhatWasPaintedOrAsksForAPaint) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
   Pump();
   plat::DisplayWindowStateForTest state;
   plat::GetDisplayWindowStateForTest(hwnd, &state);
@@ -75,7 +81,7 @@ TEST_F(DisplayEventsTest, ExposeRepresentsWhatWasPaintedOrAsksForAPaint) {
   EXPECT_EQ(state.present_count, presents + 1);
   EXPECT_EQ(MessagesOf(hwnd, {WM_PAINT}), std::vector<UINT>{}) << "the surface still holds the pixels";
 
-  const HWND never_painted = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND never_painted = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
   ValidateRect(never_painted, nullptr);
   plat::CoreDisplayDelegate().OnExpose(never_painted, plat::ScreenRect{0, 0, 50, 50});
   Pump();
@@ -83,7 +89,7 @@ TEST_F(DisplayEventsTest, ExposeRepresentsWhatWasPaintedOrAsksForAPaint) {
 }
 
 TEST_F(DisplayEventsTest, PointerLeavingTheDisplayEndsTracking) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
   MoveMouse(50, 50);
   Pump();
   TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd, HOVER_DEFAULT};
@@ -95,4 +101,4 @@ TEST_F(DisplayEventsTest, PointerLeavingTheDisplayEndsTracking) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

@@ -6,18 +6,22 @@
 #include <vector>
 
 #include "display/display.h"
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/TestHooks.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
 
-using DisplayReplacement = WindowTest;
+using test_support::Pump;
+
+using DisplayReplacement = test_support::LoggedWindowTest;
 
 TEST_F(DisplayReplacement, PostsAndSendsFromOtherThreadsWakeWhicheverDisplayIsInstalled) {
   constexpr int kPosters = 3;
   constexpr int kPostsEach = 5000;
   constexpr int kSends = 500;
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   int sends_handled = 0;
   SetHandler([&](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -71,4 +75,4 @@ TEST_F(DisplayReplacement, PostsAndSendsFromOtherThreadsWakeWhicheverDisplayIsIn
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

@@ -1,11 +1,21 @@
 // Keystrokes from SendInput: where they go, their system forms with Alt,
 // characters from TranslateMessage, Alt+F4, and the thread keyboard hook.
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
 
-using KeyboardTest = WindowTest;
+using test_support::Button;
+using test_support::Key;
+using test_support::LoggedMessage;
+using test_support::LoggedWindows;
+using test_support::MoveMouse;
+using test_support::Pump;
+using test_support::Tap;
+
+using KeyboardTest = test_support::LoggedWindowTest;
 
 struct Stroke {
   UINT message;
@@ -14,7 +24,7 @@ struct Stroke {
 
 std::vector<Stroke> KeyMessagesOf(HWND hwnd) {
   std::vector<Stroke> strokes;
-  for (const Logged& m : WindowTest::Log()) {
+  for (const LoggedMessage& m : LoggedWindows::Log()) {
     if (m.hwnd == hwnd && m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) strokes.push_back({m.message, m.wparam});
   }
   return strokes;
@@ -42,7 +52,7 @@ TEST_F(KeyboardTest, KeysTypeCharactersThroughTranslateMessage) {
       {"side-specific shift reads as shift", {{VK_LSHIFT, true}, {VK_LSHIFT, false}}, {{WM_KEYDOWN, VK_SHIFT}, {WM_KEYUP, VK_SHIFT}}},
   };
   for (const Case& c : cases) {
-    const HWND hwnd = CreateTopLevel();
+    const HWND hwnd = CreateLoggedWindow();
     Pump();
     ClearLog();
     for (const auto& [vk, down] : c.keys) Key(vk, down);
@@ -53,7 +63,7 @@ TEST_F(KeyboardTest, KeysTypeCharactersThroughTranslateMessage) {
 }
 
 TEST_F(KeyboardTest, UnicodeInputArrivesAsPacketAndCharacter) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   ClearLog();
   INPUT input{};
@@ -66,7 +76,7 @@ TEST_F(KeyboardTest, UnicodeInputArrivesAsPacketAndCharacter) {
 }
 
 TEST_F(KeyboardTest, KeyParameterCarriesRepeatAndTransition) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   ClearLog();
   Key('Q', true);
@@ -74,7 +84,7 @@ TEST_F(KeyboardTest, KeyParameterCarriesRepeatAndTransition) {
   Key('Q', false);
   Pump();
   std::vector<LPARAM> flags;
-  for (const Logged& m : Log()) {
+  for (const LoggedMessage& m : Log()) {
     if (m.hwnd == hwnd && (m.message == WM_KEYDOWN || m.message == WM_KEYUP)) flags.push_back(m.lparam);
   }
   ASSERT_EQ(flags.size(), 3u);
@@ -88,7 +98,7 @@ TEST_F(KeyboardTest, KeyParameterCarriesRepeatAndTransition) {
 }
 
 TEST_F(KeyboardTest, KeyStateFollowsRetrieval) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   Key(VK_CONTROL, true);
   EXPECT_FALSE(GetKeyState(VK_CONTROL) & 0x8000) << "not yet read from the queue";
@@ -105,8 +115,8 @@ TEST_F(KeyboardTest, KeyStateFollowsRetrieval) {
 }
 
 TEST_F(KeyboardTest, KeysGoToTheFocusElseToTheActiveWindowAsSystemKeys) {
-  const HWND top = CreateTopLevel();
-  const HWND child = CreateChild(top, RECT{10, 10, 50, 50});
+  const HWND top = CreateLoggedWindow();
+  const HWND child = CreateLoggedChild(top, RECT{10, 10, 50, 50});
   Pump();
   SetFocus(child);
   ClearLog();
@@ -121,7 +131,7 @@ TEST_F(KeyboardTest, KeysGoToTheFocusElseToTheActiveWindowAsSystemKeys) {
 }
 
 TEST_F(KeyboardTest, AltF4ClosesTheWindowThroughScCloseAndWmClose) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   ClearLog();
   Key(VK_MENU, true);
@@ -130,7 +140,7 @@ TEST_F(KeyboardTest, AltF4ClosesTheWindowThroughScCloseAndWmClose) {
   Key(VK_MENU, false);
   Pump();
   std::vector<std::pair<UINT, WPARAM>> seen;
-  for (const Logged& m : Log()) {
+  for (const LoggedMessage& m : Log()) {
     if (m.hwnd != hwnd) continue;
     if (m.message == WM_SYSKEYDOWN || m.message == WM_SYSCOMMAND || m.message == WM_CLOSE || m.message == WM_DESTROY) {
       seen.emplace_back(m.message, m.message == WM_SYSCOMMAND ? (m.wparam & 0xFFF0) : m.wparam);
@@ -143,7 +153,7 @@ TEST_F(KeyboardTest, AltF4ClosesTheWindowThroughScCloseAndWmClose) {
 }
 
 TEST_F(KeyboardTest, AltF4LeavesAWindowThatHandlesScCloseItself) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   SetHandler([](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
     if (message == WM_SYSCOMMAND && (wparam & 0xFFF0) == SC_CLOSE) return 0;
@@ -157,7 +167,7 @@ TEST_F(KeyboardTest, AltF4LeavesAWindowThatHandlesScCloseItself) {
   EXPECT_EQ(MessagesOf(hwnd, {WM_CLOSE}), std::vector<UINT>{});
 }
 
-using KeyboardHookTest = WindowTest;
+using KeyboardHookTest = test_support::LoggedWindowTest;
 
 struct HookCall {
   int code;
@@ -171,7 +181,7 @@ bool g_swallow_f5 = false;
 
 LRESULT CALLBACK RecordingHook(int code, WPARAM wparam, LPARAM lparam) {
   g_hook_calls.push_back({code, wparam, ((static_cast<DWORD>(lparam) >> 31) & 1) != 0});
-  WindowTest::Log().push_back(Logged{nullptr, WM_APP + 999, wparam, lparam});  // marks when it ran
+  LoggedWindows::Log().push_back(LoggedMessage{nullptr, WM_APP + 999, wparam, lparam});  // marks when it ran
   if (g_swallow_f5 && code == HC_ACTION && wparam == VK_F5) return 1;
   return CallNextHookEx(g_first_hook, code, wparam, lparam);
 }
@@ -182,14 +192,14 @@ LRESULT CALLBACK SecondHook(int code, WPARAM wparam, LPARAM lparam) {
   return CallNextHookEx(g_second_hook, code, wparam, lparam);
 }
 
-class KeyboardHookFixture : public WindowTest {
+class KeyboardHookFixture : public test_support::LoggedWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    LoggedWindowTest::SetUp();
     g_hook_calls.clear();
     g_swallow_f5 = false;
     g_second_calls = 0;
-    window_ = CreateTopLevel();
+    window_ = CreateLoggedWindow();
     Pump();
     g_first_hook = SetWindowsHookExW(WH_KEYBOARD, RecordingHook, nullptr, GetCurrentThreadId());
     ASSERT_EQ(GetWindowThreadProcessId(window_, nullptr), GetCurrentThreadId());
@@ -199,7 +209,7 @@ class KeyboardHookFixture : public WindowTest {
     UnhookWindowsHookEx(g_first_hook);
     if (g_second_hook) UnhookWindowsHookEx(g_second_hook);
     g_second_hook = nullptr;
-    WindowTest::TearDown();
+    LoggedWindowTest::TearDown();
   }
   HWND window_ = nullptr;
 };
@@ -270,4 +280,4 @@ TEST_F(KeyboardHookFixture, RefusesHooksItCannotServe) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

@@ -4,17 +4,35 @@
 #include <functional>
 
 #include "core/core_display_delegate.h"
-#include "tests/platform/window/surface_fixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/LayeredPicture.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/PixelCanvas.h"
+#include "tests/support/PixelImage.h"
+#include "tests/support/PresentedPixels.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
+
+using test_support::Canvas;
+using test_support::Click;
+using test_support::KnownDisplayState;
+using test_support::LoggedWindows;
+using test_support::PixelOf;
+using test_support::PresentedWindowPixel;
+using test_support::Pump;
+using test_support::Rgb;
+using test_support::Rows;
+using test_support::ScreenPixel;
+using test_support::ShowLayeredPicture;
 
 constexpr COLORREF kRed = RGB(220, 20, 20);
 constexpr COLORREF kGreen = RGB(20, 200, 20);
 constexpr COLORREF kBlue = RGB(20, 20, 220);
-constexpr std::uint32_t kOpaqueRed = 0xFF000000u | Rgb(kRed);
+constexpr std::uint32_t kOpaqueRed = 0xFF000000u | PixelOf(kRed);
 
-using LayeredWindowTest = SurfaceTest;
+using LayeredWindowTest = test_support::LoggedWindowTest;
 
 LONG ExStyle(HWND hwnd) { return GetWindowLongW(hwnd, GWL_EXSTYLE); }
 
@@ -23,15 +41,15 @@ void SetLayeredStyle(HWND hwnd, bool layered) {
 }
 
 HWND CreateLayered(const RECT& rect, DWORD style = WS_POPUP | WS_VISIBLE) {
-  return CreateWindowExW(WS_EX_LAYERED, kClassName, u"layered", style, rect.left, rect.top, rect.right - rect.left,
+  return CreateWindowExW(WS_EX_LAYERED, LoggedWindows::kClass, u"layered", style, rect.left, rect.top, rect.right - rect.left,
                          rect.bottom - rect.top, nullptr, nullptr, nullptr, nullptr);
 }
 
 // A picture the size of `rect`, opaque red everywhere.
 void ShowRed(HWND hwnd, int width, int height) {
-  LayeredPicture picture(width, height);
-  picture.Fill(RECT{0, 0, width, height}, kOpaqueRed);
-  ASSERT_TRUE(SurfaceTest::ShowPicture(hwnd, picture));
+  Canvas picture(width, height, 0, Rows::kBottomUp);
+  picture.FillRect(RECT{0, 0, width, height}, kOpaqueRed);
+  ASSERT_TRUE(ShowLayeredPicture(hwnd, picture));
 }
 
 // Paints as the framework's layered path does, from inside WM_PAINT: the
@@ -42,7 +60,7 @@ std::optional<LRESULT> PaintLayeredPath(HWND hwnd, const RECT& opaque_part, COLO
   if (!(ExStyle(hwnd) & WS_EX_LAYERED)) SetLayeredStyle(hwnd, true);
   RECT client{};
   GetClientRect(hwnd, &client);
-  LayeredPicture picture(client.right, client.bottom);
+  Canvas picture(client.right, client.bottom, 0, Rows::kBottomUp);
   HBRUSH brush = CreateSolidBrush(colour);
   FillRect(picture.dc(), &opaque_part, brush);
   DeleteObject(brush);
@@ -66,24 +84,24 @@ std::optional<LRESULT> PaintLayeredPath(HWND hwnd, const RECT& opaque_part, COLO
 }
 
 TEST_F(LayeredWindowTest, TheLayeredPaintPathShowsItsPictureOverTheWindowBelow) {
-  const HWND below = CreatePainted(RECT{100, 100, 400, 400}, kBlue);
-  const HWND layered = CreateTopLevel(RECT{150, 150, 350, 350}, WS_POPUP);
+  const HWND below = CreatePaintedWindow(RECT{100, 100, 400, 400}, kBlue);
+  const HWND layered = CreateLoggedWindow(RECT{150, 150, 350, 350}, WS_POPUP);
   RECT opaque{0, 0, 100, 200};  // the left half
-  SetExtraHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+  SetHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
     if (hwnd != layered || message != WM_PAINT) return std::nullopt;
     return PaintLayeredPath(hwnd, opaque, kRed);
   });
   ShowWindow(layered, SW_SHOW);
   Pump();
 
-  const plat::DisplayWindowStateForTest state = StateOf(layered);
+  const plat::DisplayWindowStateForTest state = KnownDisplayState(layered);
   EXPECT_TRUE(state.per_pixel_alpha);
   EXPECT_TRUE(state.whole_shape);
-  EXPECT_EQ(Presented(layered, 0, 0), kOpaqueRed) << "the picture, not the surface";
-  EXPECT_EQ(Presented(layered, 99, 199), kOpaqueRed);
-  EXPECT_EQ(Presented(layered, 100, 0), 0u) << "untouched pixels stay transparent";
-  EXPECT_EQ(Screen(160, 160), Rgb(kRed));
-  EXPECT_EQ(Screen(300, 160), Rgb(kBlue)) << "the window below shows through";
+  EXPECT_EQ(PresentedWindowPixel(layered, 0, 0), kOpaqueRed) << "the picture, not the surface";
+  EXPECT_EQ(PresentedWindowPixel(layered, 99, 199), kOpaqueRed);
+  EXPECT_EQ(PresentedWindowPixel(layered, 100, 0), 0u) << "untouched pixels stay transparent";
+  EXPECT_EQ(ScreenPixel(160, 160), PixelOf(kRed));
+  EXPECT_EQ(ScreenPixel(300, 160), PixelOf(kBlue)) << "the window below shows through";
   RECT update{};
   EXPECT_FALSE(GetUpdateRect(layered, &update, FALSE));
 
@@ -96,8 +114,8 @@ TEST_F(LayeredWindowTest, TheLayeredPaintPathShowsItsPictureOverTheWindowBelow) 
   InvalidateRect(layered, nullptr, TRUE);
   Pump();
   EXPECT_EQ(MessagesOf(layered, {WM_PAINT}), std::vector<UINT>{WM_PAINT});
-  EXPECT_EQ(Screen(160, 160), Rgb(kBlue));
-  EXPECT_EQ(Screen(300, 160), Rgb(kRed));
+  EXPECT_EQ(ScreenPixel(160, 160), PixelOf(kBlue));
+  EXPECT_EQ(ScreenPixel(300, 160), PixelOf(kRed));
   EXPECT_EQ(WindowFromPoint(POINT{160, 160}), below);
 
   // Input goes where the hit test says (the second click raises the window
@@ -127,14 +145,14 @@ class PictureConversionTest : public LayeredWindowTest, public ::testing::WithPa
 TEST_P(PictureConversionTest, TheSourceBecomesThePictureAsTheBlendSays) {
   const ConversionCase& c = GetParam();
   const HWND hwnd = CreateLayered(RECT{0, 0, 4, 4});
-  LayeredPicture picture(4, 4);
-  picture.Fill(RECT{0, 0, 4, 4}, c.source);
+  Canvas picture(4, 4, 0, Rows::kBottomUp);
+  picture.FillRect(RECT{0, 0, 4, 4}, c.source);
   POINT destination{0, 0};
   SIZE size{4, 4};
   POINT source{0, 0};
   const BLENDFUNCTION blend{AC_SRC_OVER, 0, c.constant_alpha, c.alpha_format};
   ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, &destination, &size, picture.dc(), &source, c.key, &blend, c.flags));
-  EXPECT_EQ(Presented(hwnd, 3, 3), c.shown);
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 3, 3), c.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LayeredWindowTest, TheSourcePointPicksThePixelsWithRowsFromTheTop) {
   const HWND hwnd = CreateLayered(RECT{0, 0, 10, 10});
-  LayeredPicture picture(30, 20);
+  Canvas picture(30, 20, 0, Rows::kBottomUp);
   auto code = [](int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(x << 8 | y); };
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 30; ++x) picture.At(x, y) = code(x, y);
@@ -161,17 +179,17 @@ TEST_F(LayeredWindowTest, TheSourcePointPicksThePixelsWithRowsFromTheTop) {
   POINT source{5, 7};
   const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   ASSERT_TRUE(UpdateLayeredWindow(hwnd, nullptr, nullptr, nullptr, picture.dc(), &source, 0, &blend, ULW_ALPHA));
-  EXPECT_EQ(Presented(hwnd, 0, 0), code(5, 7));
-  EXPECT_EQ(Presented(hwnd, 9, 9), code(14, 16));
-  EXPECT_EQ(Presented(hwnd, 9, 0), code(14, 7));
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 0, 0), code(5, 7));
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 9, 9), code(14, 16));
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 9, 0), code(14, 7));
 }
 
 TEST_F(LayeredWindowTest, DestinationAndSizeMoveAndSizeTheWindowFirst) {
   const HWND hwnd = CreateLayered(RECT{0, 0, 50, 50});
   Pump();
   ClearLog();
-  LayeredPicture picture(80, 60);
-  picture.Fill(RECT{0, 0, 80, 60}, kOpaqueRed);
+  Canvas picture(80, 60, 0, Rows::kBottomUp);
+  picture.FillRect(RECT{0, 0, 80, 60}, kOpaqueRed);
   POINT destination{200, 100};
   SIZE size{80, 60};
   const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
@@ -180,11 +198,11 @@ TEST_F(LayeredWindowTest, DestinationAndSizeMoveAndSizeTheWindowFirst) {
   GetWindowRect(hwnd, &rect);
   const RECT expected{200, 100, 280, 160};
   EXPECT_TRUE(EqualRect(&rect, &expected));
-  const RECT shown = StateOf(hwnd).bounds;
+  const RECT shown = KnownDisplayState(hwnd).bounds;
   EXPECT_TRUE(EqualRect(&shown, &expected));
   EXPECT_EQ(MessagesOf(hwnd, {WM_SIZE, WM_MOVE}), (std::vector<UINT>{WM_SIZE, WM_MOVE}));
-  EXPECT_EQ(Presented(hwnd, 79, 59), kOpaqueRed);
-  EXPECT_EQ(Screen(279, 159), Rgb(kRed));
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 79, 59), kOpaqueRed);
+  EXPECT_EQ(ScreenPixel(279, 159), PixelOf(kRed));
 
   // Without a source only the place changes; the picture stays.
   POINT elsewhere{300, 300};
@@ -192,31 +210,31 @@ TEST_F(LayeredWindowTest, DestinationAndSizeMoveAndSizeTheWindowFirst) {
   GetWindowRect(hwnd, &rect);
   EXPECT_EQ(rect.left, 300);
   EXPECT_EQ(rect.right, 380);
-  EXPECT_EQ(Screen(379, 359), Rgb(kRed));
-  EXPECT_EQ(Screen(279, 159), 0u);
+  EXPECT_EQ(ScreenPixel(379, 359), PixelOf(kRed));
+  EXPECT_EQ(ScreenPixel(279, 159), 0u);
 }
 
 TEST_F(LayeredWindowTest, AnUnchangedPictureIsNotPresentedAgainAndAChangeOnlyWhereItChanged) {
   const HWND hwnd = CreateLayered(RECT{0, 0, 400, 300});
-  LayeredPicture picture(400, 300);
-  picture.Fill(RECT{0, 0, 400, 300}, kOpaqueRed);
-  ASSERT_TRUE(ShowPicture(hwnd, picture));
-  const plat::DisplayWindowStateForTest first = StateOf(hwnd);
-  ASSERT_TRUE(ShowPicture(hwnd, picture));
-  EXPECT_EQ(StateOf(hwnd).present_count, first.present_count);
+  Canvas picture(400, 300, 0, Rows::kBottomUp);
+  picture.FillRect(RECT{0, 0, 400, 300}, kOpaqueRed);
+  ASSERT_TRUE(ShowLayeredPicture(hwnd, picture));
+  const plat::DisplayWindowStateForTest first = KnownDisplayState(hwnd);
+  ASSERT_TRUE(ShowLayeredPicture(hwnd, picture));
+  EXPECT_EQ(KnownDisplayState(hwnd).present_count, first.present_count);
 
-  picture.Fill(RECT{10, 20, 30, 25}, 0u);
-  ASSERT_TRUE(ShowPicture(hwnd, picture));
-  const plat::DisplayWindowStateForTest changed = StateOf(hwnd);
+  picture.FillRect(RECT{10, 20, 30, 25}, 0u);
+  ASSERT_TRUE(ShowLayeredPicture(hwnd, picture));
+  const plat::DisplayWindowStateForTest changed = KnownDisplayState(hwnd);
   const RECT hole{10, 20, 30, 25};
   EXPECT_TRUE(EqualRect(&changed.last_present_damage, &hole));
   EXPECT_EQ(changed.presented_pixels - first.presented_pixels, 100u);
-  EXPECT_EQ(Presented(hwnd, 15, 22), 0u);
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 15, 22), 0u);
 }
 
 // UpdateLayeredWindowIndirect with the picture at the window's size, from
 // `source` of the picture, per-pixel alpha, and a dirty rectangle.
-BOOL ShowDirty(HWND hwnd, const LayeredPicture& picture, const RECT* dirty, POINT source = POINT{0, 0},
+BOOL ShowDirty(HWND hwnd, const Canvas& picture, const RECT* dirty, POINT source = POINT{0, 0},
                SIZE size = SIZE{0, 0}) {
   RECT rect{};
   GetWindowRect(hwnd, &rect);
@@ -230,12 +248,12 @@ BOOL ShowDirty(HWND hwnd, const LayeredPicture& picture, const RECT* dirty, POIN
 TEST_F(LayeredWindowTest, TheIndirectCallReadsAndPresentsOnlyItsDirtyRectangle) {
   const HWND hwnd = CreateLayered(RECT{0, 0, 400, 300});
   // One pixel more each way, so that the source point can move.
-  LayeredPicture picture(410, 310);
-  picture.Fill(RECT{0, 0, 410, 310}, kOpaqueRed);
+  Canvas picture(410, 310, 0, Rows::kBottomUp);
+  picture.FillRect(RECT{0, 0, 410, 310}, kOpaqueRed);
   ASSERT_TRUE(ShowDirty(hwnd, picture, nullptr));
   // The source changes everywhere; only what each call names as dirty shows.
-  const std::uint32_t green = 0xFF000000u | Rgb(kGreen);
-  picture.Fill(RECT{0, 0, 410, 310}, green);
+  const std::uint32_t green = 0xFF000000u | PixelOf(kGreen);
+  picture.FillRect(RECT{0, 0, 410, 310}, green);
 
   struct Case {
     const char* name;
@@ -250,46 +268,46 @@ TEST_F(LayeredWindowTest, TheIndirectCallReadsAndPresentsOnlyItsDirtyRectangle) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const plat::DisplayWindowStateForTest before = StateOf(hwnd);
+    const plat::DisplayWindowStateForTest before = KnownDisplayState(hwnd);
     ASSERT_TRUE(ShowDirty(hwnd, picture, &c.dirty, c.source));
-    const plat::DisplayWindowStateForTest after = StateOf(hwnd);
+    const plat::DisplayWindowStateForTest after = KnownDisplayState(hwnd);
     EXPECT_EQ(after.present_count, before.present_count + 1);
     EXPECT_TRUE(EqualRect(&after.last_present_damage, &c.shown));
     EXPECT_EQ(after.presented_pixels - before.presented_pixels, 100u);
-    EXPECT_EQ(Presented(hwnd, c.shown.left, c.shown.top), green);
-    EXPECT_EQ(Presented(hwnd, c.shown.right - 1, c.shown.bottom - 1), green);
+    EXPECT_EQ(PresentedWindowPixel(hwnd, c.shown.left, c.shown.top), green);
+    EXPECT_EQ(PresentedWindowPixel(hwnd, c.shown.right - 1, c.shown.bottom - 1), green);
   }
-  EXPECT_EQ(Presented(hwnd, 200, 150), kOpaqueRed) << "never named dirty";
-  EXPECT_EQ(Presented(hwnd, 9, 20), kOpaqueRed);
-  EXPECT_EQ(Presented(hwnd, 30, 24), kOpaqueRed);
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 200, 150), kOpaqueRed) << "never named dirty";
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 9, 20), kOpaqueRed);
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 30, 24), kOpaqueRed);
 
   const RECT outside{500, 500, 600, 600};
-  const int presents = StateOf(hwnd).present_count;
+  const int presents = KnownDisplayState(hwnd).present_count;
   ASSERT_TRUE(ShowDirty(hwnd, picture, &outside));
-  EXPECT_EQ(StateOf(hwnd).present_count, presents) << "a dirty rectangle off the picture changes nothing";
+  EXPECT_EQ(KnownDisplayState(hwnd).present_count, presents) << "a dirty rectangle off the picture changes nothing";
 
   // Without a dirty rectangle the whole source counts, as UpdateLayeredWindow's.
   ASSERT_TRUE(ShowDirty(hwnd, picture, nullptr));
-  EXPECT_EQ(Presented(hwnd, 200, 150), green);
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 200, 150), green);
 }
 
 TEST_F(LayeredWindowTest, ANewOrResizedPictureIsTakenWholeWhateverIsDirty) {
   const HWND hwnd = CreateLayered(RECT{0, 0, 40, 30});
-  LayeredPicture picture(60, 50);
-  picture.Fill(RECT{0, 0, 60, 50}, kOpaqueRed);
+  Canvas picture(60, 50, 0, Rows::kBottomUp);
+  picture.FillRect(RECT{0, 0, 60, 50}, kOpaqueRed);
   const RECT corner{0, 0, 1, 1};
   ASSERT_TRUE(ShowDirty(hwnd, picture, &corner));
-  EXPECT_EQ(Presented(hwnd, 39, 29), kOpaqueRed) << "the first picture";
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 39, 29), kOpaqueRed) << "the first picture";
 
-  picture.Fill(RECT{0, 0, 60, 50}, 0xFF000000u | Rgb(kBlue));
+  picture.FillRect(RECT{0, 0, 60, 50}, 0xFF000000u | PixelOf(kBlue));
   ASSERT_TRUE(ShowDirty(hwnd, picture, &corner, POINT{0, 0}, SIZE{60, 50}));
-  EXPECT_EQ(Presented(hwnd, 20, 20), 0xFF000000u | Rgb(kBlue)) << "a new size";
-  EXPECT_EQ(Presented(hwnd, 59, 49), 0xFF000000u | Rgb(kBlue));
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 20, 20), 0xFF000000u | PixelOf(kBlue)) << "a new size";
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 59, 49), 0xFF000000u | PixelOf(kBlue));
 }
 
 TEST_F(LayeredWindowTest, TheIndirectCallWantsItsOwnSize) {
   const HWND hwnd = CreateLayered(RECT{0, 0, 10, 10});
-  LayeredPicture picture(10, 10);
+  Canvas picture(10, 10, 0, Rows::kBottomUp);
   SIZE size{10, 10};
   const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   UPDATELAYEREDWINDOWINFO info{sizeof(UPDATELAYEREDWINDOWINFO) + 1, nullptr, nullptr, &size, picture.dc(),
@@ -300,7 +318,7 @@ TEST_F(LayeredWindowTest, TheIndirectCallWantsItsOwnSize) {
     EXPECT_FALSE(UpdateLayeredWindowIndirect(hwnd, given));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
   }
-  EXPECT_FALSE(StateOf(hwnd).per_pixel_alpha);
+  EXPECT_FALSE(KnownDisplayState(hwnd).per_pixel_alpha);
 }
 
 // The arguments of one UpdateLayeredWindow call, valid until a case spoils one.
@@ -322,8 +340,8 @@ struct RefusalCase {
 class RefusedUpdateTest : public LayeredWindowTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(RefusedUpdateTest, IsRefusedAndChangesNothing) {
-  LayeredPicture picture(10, 10);
-  picture.Fill(RECT{0, 0, 10, 10}, kOpaqueRed);
+  Canvas picture(10, 10, 0, Rows::kBottomUp);
+  picture.FillRect(RECT{0, 0, 10, 10}, kOpaqueRed);
   UpdateCall call;
   call.hwnd = CreateLayered(RECT{20, 20, 30, 30});
   call.source = picture.dc();
@@ -343,11 +361,11 @@ TEST_P(RefusedUpdateTest, IsRefusedAndChangesNothing) {
   RECT rect{};
   GetWindowRect(call.hwnd, &rect);
   EXPECT_EQ(rect.right - rect.left, 10) << "not sized";
-  EXPECT_EQ(Screen(25, 25), 0u) << "nothing shows";
+  EXPECT_EQ(ScreenPixel(25, 25), 0u) << "nothing shows";
 }
 
 HWND CreatePlain(DWORD ex_style) {
-  return CreateWindowExW(ex_style, kClassName, u"", WS_POPUP | WS_VISIBLE, 20, 20, 10, 10, nullptr, nullptr, nullptr,
+  return CreateWindowExW(ex_style, LoggedWindows::kClass, u"", WS_POPUP | WS_VISIBLE, 20, 20, 10, 10, nullptr, nullptr, nullptr,
                          nullptr);
 }
 
@@ -358,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ChildWindow",
                     [](UpdateCall& c) {
                       const HWND parent = CreatePlain(0);
-                      c.hwnd = CreateWindowExW(WS_EX_LAYERED, kClassName, u"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+                      c.hwnd = CreateWindowExW(WS_EX_LAYERED, LoggedWindows::kClass, u"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
                                                parent, nullptr, nullptr, nullptr);
                     }},
         RefusalCase{"AfterConstantAlpha",
@@ -379,10 +397,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LayeredWindowTest, WhatItsProcedureDrawsNoLongerShows) {
-  const HWND hwnd = CreatePainted(RECT{0, 0, 40, 40}, kGreen, WS_POPUP | WS_VISIBLE, WS_EX_LAYERED);
+  const HWND hwnd = CreatePaintedWindow(RECT{0, 0, 40, 40}, kGreen, WS_POPUP | WS_VISIBLE, WS_EX_LAYERED);
   ShowRed(hwnd, 40, 40);
   Pump();
-  const int presents = StateOf(hwnd).present_count;
+  const int presents = KnownDisplayState(hwnd).present_count;
   HDC dc = GetDC(hwnd);
   HBRUSH blue = CreateSolidBrush(kBlue);
   const RECT all{0, 0, 40, 40};
@@ -393,39 +411,39 @@ TEST_F(LayeredWindowTest, WhatItsProcedureDrawsNoLongerShows) {
   InvalidateRect(hwnd, nullptr, TRUE);
   Pump();
   EXPECT_EQ(MessagesOf(hwnd, {WM_PAINT}), std::vector<UINT>{WM_PAINT}) << "it is still asked to paint";
-  EXPECT_EQ(StateOf(hwnd).present_count, presents);
-  EXPECT_EQ(Presented(hwnd, 20, 20), kOpaqueRed);
+  EXPECT_EQ(KnownDisplayState(hwnd).present_count, presents);
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 20, 20), kOpaqueRed);
 
   // When the display loses pixels, the picture comes back, not a paint.
   ClearLog();
   plat::CoreDisplayDelegate().OnExpose(hwnd, plat::ScreenRect{0, 0, 40, 40});
   Pump();
-  EXPECT_EQ(StateOf(hwnd).present_count, presents + 1);
+  EXPECT_EQ(KnownDisplayState(hwnd).present_count, presents + 1);
   EXPECT_EQ(MessagesOf(hwnd, {WM_PAINT}), std::vector<UINT>{});
-  EXPECT_EQ(Presented(hwnd, 20, 20), kOpaqueRed);
+  EXPECT_EQ(PresentedWindowPixel(hwnd, 20, 20), kOpaqueRed);
 }
 
 TEST_F(LayeredWindowTest, ALayeredWindowShowsNothingUntilItsAttributesComeThenItsConstantAlpha) {
-  const HWND below = CreatePainted(RECT{0, 0, 100, 100}, kBlue);
-  const HWND hwnd = CreatePainted(RECT{20, 20, 80, 80}, kRed, WS_POPUP | WS_VISIBLE, WS_EX_LAYERED);
+  const HWND below = CreatePaintedWindow(RECT{0, 0, 100, 100}, kBlue);
+  const HWND hwnd = CreatePaintedWindow(RECT{20, 20, 80, 80}, kRed, WS_POPUP | WS_VISIBLE, WS_EX_LAYERED);
   Pump();
-  plat::DisplayWindowStateForTest state = StateOf(hwnd);
+  plat::DisplayWindowStateForTest state = KnownDisplayState(hwnd);
   EXPECT_FALSE(state.whole_shape);
   EXPECT_TRUE(state.shape.empty());
-  EXPECT_EQ(Screen(50, 50), Rgb(kBlue));
+  EXPECT_EQ(ScreenPixel(50, 50), PixelOf(kBlue));
   EXPECT_EQ(WindowFromPoint(POINT{50, 50}), below);
   EXPECT_FALSE(GetLayeredWindowAttributes(hwnd, nullptr, nullptr, nullptr));
 
   ASSERT_TRUE(SetLayeredWindowAttributes(hwnd, RGB(1, 2, 3), 128, LWA_ALPHA));
-  state = StateOf(hwnd);
+  state = KnownDisplayState(hwnd);
   EXPECT_TRUE(state.whole_shape);
   EXPECT_FALSE(state.per_pixel_alpha);
   EXPECT_EQ(state.opacity, 128);
   EXPECT_EQ(WindowFromPoint(POINT{50, 50}), hwnd);
-  EXPECT_EQ(PresentedColour(hwnd, 30, 30), Rgb(kRed)) << "it painted as usual meanwhile";
-  const std::uint32_t mixed = Screen(50, 50);
-  EXPECT_NE(mixed, Rgb(kRed));
-  EXPECT_NE(mixed, Rgb(kBlue));
+  EXPECT_EQ(Rgb(PresentedWindowPixel(hwnd, 30, 30)), PixelOf(kRed)) << "it painted as usual meanwhile";
+  const std::uint32_t mixed = ScreenPixel(50, 50);
+  EXPECT_NE(mixed, PixelOf(kRed));
+  EXPECT_NE(mixed, PixelOf(kBlue));
   COLORREF key = 0;
   BYTE alpha = 0;
   DWORD flags = 0;
@@ -436,12 +454,12 @@ TEST_F(LayeredWindowTest, ALayeredWindowShowsNothingUntilItsAttributesComeThenIt
 
   // A colour key alone leaves the window opaque.
   ASSERT_TRUE(SetLayeredWindowAttributes(hwnd, RGB(1, 2, 3), 128, LWA_COLORKEY));
-  EXPECT_EQ(StateOf(hwnd).opacity, 255);
+  EXPECT_EQ(KnownDisplayState(hwnd).opacity, 255);
   EXPECT_FALSE(SetLayeredWindowAttributes(hwnd, 0, 128, 0x10)) << "an unknown flag";
 
   SetLayeredStyle(hwnd, false);
-  EXPECT_EQ(StateOf(hwnd).opacity, 255);
-  EXPECT_EQ(Screen(50, 50), Rgb(kRed));
+  EXPECT_EQ(KnownDisplayState(hwnd).opacity, 255);
+  EXPECT_EQ(ScreenPixel(50, 50), PixelOf(kRed));
   EXPECT_FALSE(GetLayeredWindowAttributes(hwnd, nullptr, nullptr, nullptr));
 }
 
@@ -457,19 +475,19 @@ TEST_F(LayeredWindowTest, LeavingPerPixelAlphaShowsWhatTheWindowPaintsAgain) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const HWND hwnd = CreatePainted(RECT{0, 0, 40, 40}, kGreen, WS_POPUP | WS_VISIBLE, WS_EX_LAYERED);
+    const HWND hwnd = CreatePaintedWindow(RECT{0, 0, 40, 40}, kGreen, WS_POPUP | WS_VISIBLE, WS_EX_LAYERED);
     ShowRed(hwnd, 40, 40);
     Pump();
-    ASSERT_EQ(Screen(20, 20), Rgb(kRed));
+    ASSERT_EQ(ScreenPixel(20, 20), PixelOf(kRed));
     SetPaintColour(hwnd, kBlue);
     c.leave(hwnd);
     Pump();
-    const plat::DisplayWindowStateForTest state = StateOf(hwnd);
+    const plat::DisplayWindowStateForTest state = KnownDisplayState(hwnd);
     EXPECT_FALSE(state.per_pixel_alpha);
     EXPECT_EQ(state.opacity, c.opacity);
-    EXPECT_EQ(PresentedColour(hwnd, 20, 20), Rgb(kBlue)) << "painted anew";
-    EXPECT_EQ(PresentedColour(hwnd, 39, 39), Rgb(kBlue));
-    EXPECT_NE(Screen(20, 20), Rgb(kRed)) << "the picture no longer shows";
+    EXPECT_EQ(Rgb(PresentedWindowPixel(hwnd, 20, 20)), PixelOf(kBlue)) << "painted anew";
+    EXPECT_EQ(Rgb(PresentedWindowPixel(hwnd, 39, 39)), PixelOf(kBlue));
+    EXPECT_NE(ScreenPixel(20, 20), PixelOf(kRed)) << "the picture no longer shows";
     DestroyWindow(hwnd);
   }
 }
@@ -478,15 +496,15 @@ TEST_F(LayeredWindowTest, PerPixelAlphaComesBackOnlyAfterTheStyleIsSetAgain) {
   const HWND hwnd = CreateLayered(RECT{0, 0, 20, 20});
   ShowRed(hwnd, 20, 20);
   ASSERT_TRUE(SetLayeredWindowAttributes(hwnd, 0, 255, LWA_ALPHA));
-  LayeredPicture picture(20, 20);
-  EXPECT_FALSE(ShowPicture(hwnd, picture));
+  Canvas picture(20, 20, 0, Rows::kBottomUp);
+  EXPECT_FALSE(ShowLayeredPicture(hwnd, picture));
   SetLayeredStyle(hwnd, false);
   SetLayeredStyle(hwnd, true);
-  EXPECT_FALSE(StateOf(hwnd).whole_shape) << "pending again: nothing shows";
-  EXPECT_TRUE(ShowPicture(hwnd, picture));
-  EXPECT_TRUE(StateOf(hwnd).per_pixel_alpha);
-  EXPECT_TRUE(StateOf(hwnd).whole_shape);
+  EXPECT_FALSE(KnownDisplayState(hwnd).whole_shape) << "pending again: nothing shows";
+  EXPECT_TRUE(ShowLayeredPicture(hwnd, picture));
+  EXPECT_TRUE(KnownDisplayState(hwnd).per_pixel_alpha);
+  EXPECT_TRUE(KnownDisplayState(hwnd).whole_shape);
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

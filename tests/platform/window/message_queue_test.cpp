@@ -5,15 +5,21 @@
 #include <cstdio>
 #include <thread>
 
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/TestHooks.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
 
-using MessageQueueTest = WindowTest;
+using test_support::MoveMouse;
+using test_support::Pump;
+
+using MessageQueueTest = test_support::LoggedWindowTest;
 
 TEST_F(MessageQueueTest, SentMessageRunsAtOncePostedWaitsForRetrieval) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   SetHandler([](HWND, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
     if (message == WM_USER) return static_cast<LRESULT>(wparam + lparam);
     return std::nullopt;
@@ -39,7 +45,7 @@ TEST_F(MessageQueueTest, SentMessageRunsAtOncePostedWaitsForRetrieval) {
 }
 
 TEST_F(MessageQueueTest, SendIsReentrantOnTheSameThread) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   SetHandler([hwnd](HWND, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
     if (message == WM_USER && wparam < 3) return 1 + SendMessageW(hwnd, WM_USER, wparam + 1, 0);
     if (message == WM_USER) return 100;
@@ -51,7 +57,7 @@ TEST_F(MessageQueueTest, SendIsReentrantOnTheSameThread) {
 }
 
 TEST_F(MessageQueueTest, RetrievalOrderIsPostedInputQuitPaintTimer) {
-  const HWND hwnd = CreateTopLevel(RECT{100, 100, 500, 400}, WS_POPUP | WS_VISIBLE);
+  const HWND hwnd = CreateLoggedWindow(RECT{100, 100, 500, 400}, WS_POPUP | WS_VISIBLE);
   Pump();
   SetTimer(hwnd, 7, 50, nullptr);
   plat::AdvanceClockForTest(60);
@@ -72,7 +78,7 @@ TEST_F(MessageQueueTest, RetrievalOrderIsPostedInputQuitPaintTimer) {
 }
 
 TEST_F(MessageQueueTest, PaintIsMadeOnlyWhileNothingElseWaits) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 50, 50}, WS_POPUP | WS_VISIBLE);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 50, 50}, WS_POPUP | WS_VISIBLE);
   Pump();
   // A message posted while painting comes before the paint that is still due.
   SetHandler([hwnd](HWND, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
@@ -94,8 +100,8 @@ TEST_F(MessageQueueTest, PaintIsMadeOnlyWhileNothingElseWaits) {
 }
 
 TEST_F(MessageQueueTest, FiltersSelectWindowAndRange) {
-  const HWND a = CreateTopLevel();
-  const HWND b = CreateTopLevel();
+  const HWND a = CreateLoggedWindow();
+  const HWND b = CreateLoggedWindow();
   Pump();
   PostMessageW(a, WM_USER + 1, 0, 0);
   PostMessageW(b, WM_USER + 2, 0, 0);
@@ -114,7 +120,7 @@ TEST_F(MessageQueueTest, FiltersSelectWindowAndRange) {
 }
 
 TEST_F(MessageQueueTest, QuitComesAfterMessagesPostedEarlierOrLater) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   PostMessageW(hwnd, WM_USER + 1, 0, 0);
   PostQuitMessage(3);
@@ -131,7 +137,7 @@ TEST_F(MessageQueueTest, QuitComesAfterMessagesPostedEarlierOrLater) {
 }
 
 TEST_F(MessageQueueTest, GetMessageBlocksUntilAnotherThreadPosts) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   const int waits_before = plat::BlockingWaitsForTest();
   std::thread worker([&] {
@@ -148,7 +154,7 @@ TEST_F(MessageQueueTest, GetMessageBlocksUntilAnotherThreadPosts) {
 }
 
 TEST_F(MessageQueueTest, SendFromAnotherThreadRunsOnTheUiThread) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   const std::thread::id ui_thread = std::this_thread::get_id();
   std::thread::id handled_on;
@@ -173,7 +179,7 @@ TEST_F(MessageQueueTest, SendFromAnotherThreadRunsOnTheUiThread) {
 }
 
 TEST_F(MessageQueueTest, SendFromAnotherThreadToADestroyedWindowReturnsAtOnce) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   DestroyWindow(hwnd);
   std::atomic<LRESULT> answer{-1};
   std::thread worker([&] { answer = SendMessageW(hwnd, WM_APP, 0, 0); });
@@ -184,7 +190,7 @@ TEST_F(MessageQueueTest, SendFromAnotherThreadToADestroyedWindowReturnsAtOnce) {
 TEST_F(MessageQueueTest, PostsFromManyThreadsArriveOnceInOrderOnTheUiThread) {
   constexpr int kThreads = 8;
   constexpr int kPerThread = 20000;
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   const std::thread::id ui_thread = std::this_thread::get_id();
   std::vector<int> next(kThreads, 0);
@@ -229,10 +235,10 @@ TEST_F(MessageQueueTest, PostsFromManyThreadsArriveOnceInOrderOnTheUiThread) {
 }
 
 TEST_F(MessageQueueTest, WindowCallsFromAnotherThreadAreRefused) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   std::atomic<bool> create_refused{false}, move_refused{false}, peek_refused{false}, exists{false};
   std::thread worker([&] {
-    create_refused = CreateTopLevel() == nullptr;
+    create_refused = CreateLoggedWindow() == nullptr;
     move_refused = !SetWindowPos(hwnd, nullptr, 0, 0, 1, 1, 0) && GetLastError() == ERROR_WINDOW_OF_OTHER_THREAD;
     MSG msg;
     peek_refused = !PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);
@@ -246,4 +252,4 @@ TEST_F(MessageQueueTest, WindowCallsFromAnotherThreadAreRefused) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

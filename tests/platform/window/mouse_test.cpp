@@ -1,15 +1,26 @@
 // Pointer input from SendInput: hit testing, client and non-client messages,
 // cursors, capture, hover and leave, double clicks, the context menu, wheel.
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/TestHooks.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
 
-using MouseTest = WindowTest;
+using test_support::Button;
+using test_support::Click;
+using test_support::Key;
+using test_support::LoggedMessage;
+using test_support::LoggedWindows;
+using test_support::MoveMouse;
+using test_support::Pump;
 
-const Logged* Last(HWND hwnd, UINT message) {
-  const Logged* found = nullptr;
-  for (const Logged& m : WindowTest::Log()) {
+using MouseTest = test_support::LoggedWindowTest;
+
+const LoggedMessage* Last(HWND hwnd, UINT message) {
+  const LoggedMessage* found = nullptr;
+  for (const LoggedMessage& m : LoggedWindows::Log()) {
     if (m.hwnd == hwnd && m.message == message) found = &m;
   }
   return found;
@@ -17,11 +28,11 @@ const Logged* Last(HWND hwnd, UINT message) {
 
 // A captioned, resizable window: frame 4, caption 23, so the client area
 // starts at (104, 127) for a window at (100, 100).
-class FramedWindowTest : public WindowTest {
+class FramedWindowTest : public test_support::LoggedWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    hwnd_ = CreateTopLevel(RECT{100, 100, 500, 400});
+    LoggedWindowTest::SetUp();
+    hwnd_ = CreateLoggedWindow(RECT{100, 100, 500, 400});
     Pump();
     ClearLog();
   }
@@ -35,12 +46,12 @@ TEST_F(FramedWindowTest, ClientPointsGetClientMessagesInClientCoordinates) {
   Pump();
   EXPECT_EQ(MessagesOf(hwnd_, {WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEMOVE, WM_LBUTTONDOWN}),
             (std::vector<UINT>{WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEMOVE, WM_NCHITTEST, WM_SETCURSOR, WM_LBUTTONDOWN}));
-  const Logged* down = Last(hwnd_, WM_LBUTTONDOWN);
+  const LoggedMessage* down = Last(hwnd_, WM_LBUTTONDOWN);
   ASSERT_TRUE(down);
   EXPECT_EQ(GET_X_LPARAM(down->lparam), 150 - 104);
   EXPECT_EQ(GET_Y_LPARAM(down->lparam), 200 - 127);
   EXPECT_EQ(down->wparam, static_cast<WPARAM>(MK_LBUTTON | MK_CONTROL));
-  const Logged* cursor = Last(hwnd_, WM_SETCURSOR);
+  const LoggedMessage* cursor = Last(hwnd_, WM_SETCURSOR);
   EXPECT_EQ(LOWORD(cursor->lparam), HTCLIENT);
   EXPECT_EQ(HIWORD(cursor->lparam), WM_LBUTTONDOWN);
   Button(MOUSEEVENTF_LEFTUP);
@@ -52,7 +63,7 @@ TEST_F(FramedWindowTest, ClientPointsGetClientMessagesInClientCoordinates) {
 TEST_F(FramedWindowTest, NonClientPointsGetNonClientMessagesInScreenCoordinates) {
   MoveMouse(300, 110);  // the caption
   Pump();
-  const Logged* move = Last(hwnd_, WM_NCMOUSEMOVE);
+  const LoggedMessage* move = Last(hwnd_, WM_NCMOUSEMOVE);
   ASSERT_TRUE(move);
   EXPECT_EQ(move->wparam, static_cast<WPARAM>(HTCAPTION));
   EXPECT_EQ(GET_X_LPARAM(move->lparam), 300);
@@ -81,12 +92,12 @@ TEST_F(FramedWindowTest, SetCursorGivesSizingCursorsOnTheBorders) {
 }
 
 TEST_F(MouseTest, TransparentChildLetsTheParentHaveThePoint) {
-  const HWND parent = CreateTopLevel(RECT{0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
-  const HWND child = CreateChild(parent, RECT{50, 50, 150, 150});
+  const HWND parent = CreateLoggedWindow(RECT{0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  const HWND child = CreateLoggedChild(parent, RECT{50, 50, 150, 150});
   Pump();
   Click(60, 70);
   Pump();
-  const Logged* down = Last(child, WM_LBUTTONDOWN);
+  const LoggedMessage* down = Last(child, WM_LBUTTONDOWN);
   ASSERT_TRUE(down);
   EXPECT_EQ(down->lparam, MAKELPARAM(10, 20)) << "child client coordinates";
   ClearLog();
@@ -102,8 +113,8 @@ TEST_F(MouseTest, TransparentChildLetsTheParentHaveThePoint) {
 }
 
 TEST_F(MouseTest, DisabledChildLetsTheParentHaveThePoint) {
-  const HWND parent = CreateTopLevel(RECT{0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
-  const HWND child = CreateChild(parent, RECT{50, 50, 150, 150});
+  const HWND parent = CreateLoggedWindow(RECT{0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  const HWND child = CreateLoggedChild(parent, RECT{50, 50, 150, 150});
   EnableWindow(child, FALSE);
   Pump();
   ClearLog();
@@ -114,8 +125,8 @@ TEST_F(MouseTest, DisabledChildLetsTheParentHaveThePoint) {
 }
 
 TEST_F(MouseTest, CaptureSendsEverythingToTheCaptureWindow) {
-  const HWND a = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
-  const HWND b = CreateTopLevel(RECT{200, 0, 300, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND a = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND b = CreateLoggedWindow(RECT{200, 0, 300, 100}, WS_POPUP | WS_VISIBLE);
   Pump();
   EXPECT_EQ(SetCapture(a), nullptr);
   EXPECT_EQ(GetCapture(), a);
@@ -142,24 +153,24 @@ TEST_F(MouseTest, CaptureSendsEverythingToTheCaptureWindow) {
 }
 
 TEST_F(MouseTest, CaptureMovingToAnotherWindowTellsTheFirst) {
-  const HWND a = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
-  const HWND b = CreateTopLevel(RECT{200, 0, 300, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND a = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND b = CreateLoggedWindow(RECT{200, 0, 300, 100}, WS_POPUP | WS_VISIBLE);
   SetCapture(a);
   ClearLog();
   EXPECT_EQ(SetCapture(b), a);
-  const Logged* changed = Last(a, WM_CAPTURECHANGED);
+  const LoggedMessage* changed = Last(a, WM_CAPTURECHANGED);
   ASSERT_TRUE(changed);
   EXPECT_EQ(changed->lparam, reinterpret_cast<LPARAM>(b));
   DestroyWindow(b);
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
-class HoverTest : public WindowTest {
+class HoverTest : public test_support::LoggedWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    a_ = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
-    b_ = CreateTopLevel(RECT{200, 0, 300, 100}, WS_POPUP | WS_VISIBLE);
+    LoggedWindowTest::SetUp();
+    a_ = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+    b_ = CreateLoggedWindow(RECT{200, 0, 300, 100}, WS_POPUP | WS_VISIBLE);
     MoveMouse(50, 50);
     Pump();
     TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_HOVER | TME_LEAVE, a_, 400};
@@ -208,7 +219,7 @@ TEST_F(HoverTest, LeavingSendsLeaveBeforeTheNextWindowsMove) {
   MoveMouse(250, 50);
   Pump();
   std::vector<std::pair<HWND, UINT>> order;
-  for (const Logged& m : Log()) {
+  for (const LoggedMessage& m : Log()) {
     if (m.message == WM_MOUSELEAVE || m.message == WM_MOUSEMOVE) order.emplace_back(m.hwnd, m.message);
   }
   EXPECT_EQ(order, (std::vector<std::pair<HWND, UINT>>{{a_, WM_MOUSELEAVE}, {b_, WM_MOUSEMOVE}}));
@@ -246,14 +257,14 @@ TEST_F(MouseTest, DoubleClickNeedsTheClassStyleTimeAndPlace) {
     std::vector<UINT> expected;
   };
   const Case cases[] = {
-      {"CS_DBLCLKS", kDoubleClickClassName, 100, 0,
+      {"CS_DBLCLKS", LoggedWindows::kDoubleClickClass, 100, 0,
        {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}},
-      {"no CS_DBLCLKS", kClassName, 100, 0, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}},
-      {"too slow", kDoubleClickClassName, 501, 0, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}},
-      {"too far", kDoubleClickClassName, 100, 3, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}},
+      {"no CS_DBLCLKS", LoggedWindows::kClass, 100, 0, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}},
+      {"too slow", LoggedWindows::kDoubleClickClass, 501, 0, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}},
+      {"too far", LoggedWindows::kDoubleClickClass, 100, 3, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}},
   };
   for (const Case& c : cases) {
-    const HWND hwnd = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE, nullptr, 0, c.class_name);
+    const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE, nullptr, 0, c.class_name);
     Pump();
     ClearLog();
     Click(50, 50);
@@ -267,7 +278,7 @@ TEST_F(MouseTest, DoubleClickNeedsTheClassStyleTimeAndPlace) {
 }
 
 TEST_F(MouseTest, ThirdClickStartsOver) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE, nullptr, 0, kDoubleClickClassName);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE, nullptr, 0, LoggedWindows::kDoubleClickClass);
   Pump();
   ClearLog();
   Click(50, 50);
@@ -279,8 +290,8 @@ TEST_F(MouseTest, ThirdClickStartsOver) {
 }
 
 TEST_F(MouseTest, RightButtonUpGivesContextMenuInScreenCoordinates) {
-  const HWND parent = CreateTopLevel(RECT{100, 100, 300, 300}, WS_POPUP | WS_VISIBLE);
-  const HWND child = CreateChild(parent, RECT{10, 10, 110, 110});
+  const HWND parent = CreateLoggedWindow(RECT{100, 100, 300, 300}, WS_POPUP | WS_VISIBLE);
+  const HWND child = CreateLoggedChild(parent, RECT{10, 10, 110, 110});
   Pump();
   ClearLog();
   MoveMouse(130, 140);
@@ -289,15 +300,15 @@ TEST_F(MouseTest, RightButtonUpGivesContextMenuInScreenCoordinates) {
   Pump();
   EXPECT_EQ(MessagesOf(child, {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}),
             (std::vector<UINT>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}));
-  const Logged* menu = Last(parent, WM_CONTEXTMENU);
+  const LoggedMessage* menu = Last(parent, WM_CONTEXTMENU);
   ASSERT_TRUE(menu) << "an unhandled context menu goes on to the parent";
   EXPECT_EQ(menu->wparam, reinterpret_cast<WPARAM>(child));
   EXPECT_EQ(menu->lparam, MAKELPARAM(130, 140));
 }
 
 TEST_F(MouseTest, WheelGoesToTheFocusWithScreenCoordinates) {
-  const HWND a = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
-  const HWND b = CreateTopLevel(RECT{200, 0, 300, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND a = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND b = CreateLoggedWindow(RECT{200, 0, 300, 100}, WS_POPUP | WS_VISIBLE);
   SetFocus(b);
   Pump();
   ClearLog();
@@ -309,7 +320,7 @@ TEST_F(MouseTest, WheelGoesToTheFocusWithScreenCoordinates) {
   SendInput(1, &wheel, sizeof(INPUT));
   Pump();
   EXPECT_EQ(MessagesOf(a, {WM_MOUSEWHEEL}), std::vector<UINT>{});
-  const Logged* message = Last(b, WM_MOUSEWHEEL);
+  const LoggedMessage* message = Last(b, WM_MOUSEWHEEL);
   ASSERT_TRUE(message);
   EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(message->wparam), -WHEEL_DELTA);
   EXPECT_EQ(message->lparam, MAKELPARAM(40, 30));
@@ -334,4 +345,4 @@ TEST_F(MouseTest, CursorPositionAndRelativeMoves) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

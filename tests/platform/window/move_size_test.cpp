@@ -1,9 +1,18 @@
 // Interactive move and resize, driven by SendInput on the caption and the
 // sizing borders.
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/TestHooks.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
+
+using test_support::Button;
+using test_support::LoggedMessage;
+using test_support::MoveMouse;
+using test_support::Pump;
+using test_support::Tap;
 
 RECT RectOf(HWND hwnd) {
   RECT rect{};
@@ -12,18 +21,18 @@ RECT RectOf(HWND hwnd) {
 }
 
 void Drag(POINT from, std::vector<POINT> path) {
-  WindowTest::MoveMouse(from.x, from.y);
-  WindowTest::Button(MOUSEEVENTF_LEFTDOWN);
-  for (const POINT& p : path) WindowTest::MoveMouse(p.x, p.y);
-  WindowTest::Button(MOUSEEVENTF_LEFTUP);
-  WindowTest::Pump();
+  MoveMouse(from.x, from.y);
+  Button(MOUSEEVENTF_LEFTDOWN);
+  for (const POINT& p : path) MoveMouse(p.x, p.y);
+  Button(MOUSEEVENTF_LEFTUP);
+  Pump();
 }
 
-class MoveSizeTest : public WindowTest {
+class MoveSizeTest : public test_support::LoggedWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    hwnd_ = CreateTopLevel(RECT{100, 100, 500, 400});
+    LoggedWindowTest::SetUp();
+    hwnd_ = CreateLoggedWindow(RECT{100, 100, 500, 400});
     Pump();
     ClearLog();
   }
@@ -41,7 +50,7 @@ TEST_F(MoveSizeTest, CaptionDragMovesTheWindowWithThePointer) {
       MessagesOf(hwnd_, {WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_ENTERSIZEMOVE, WM_MOVING, WM_EXITSIZEMOVE});
   EXPECT_EQ(messages, (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_ENTERSIZEMOVE, WM_MOVING, WM_MOVING,
                                          WM_MOVING, WM_EXITSIZEMOVE}));
-  const auto command = std::find_if(Log().begin(), Log().end(), [](const Logged& m) { return m.message == WM_SYSCOMMAND; });
+  const auto command = std::find_if(Log().begin(), Log().end(), [](const LoggedMessage& m) { return m.message == WM_SYSCOMMAND; });
   EXPECT_EQ(command->wparam, static_cast<WPARAM>(SC_MOVE + HTCAPTION));
   EXPECT_EQ(GetCapture(), nullptr);
   plat::DisplayWindowStateForTest state;
@@ -96,10 +105,10 @@ TEST_F(MoveSizeTest, BorderDragResizesWithinTheTrackSizes) {
 
 TEST_F(MoveSizeTest, SizingReportsTheEdge) {
   Drag(POINT{499, 399}, {POINT{520, 420}});
-  const auto sizing = std::find_if(Log().begin(), Log().end(), [](const Logged& m) { return m.message == WM_SIZING; });
+  const auto sizing = std::find_if(Log().begin(), Log().end(), [](const LoggedMessage& m) { return m.message == WM_SIZING; });
   ASSERT_NE(sizing, Log().end());
   EXPECT_EQ(sizing->wparam, static_cast<WPARAM>(WMSZ_BOTTOMRIGHT));
-  const auto command = std::find_if(Log().begin(), Log().end(), [](const Logged& m) { return m.message == WM_SYSCOMMAND; });
+  const auto command = std::find_if(Log().begin(), Log().end(), [](const LoggedMessage& m) { return m.message == WM_SYSCOMMAND; });
   EXPECT_EQ(command->wparam, static_cast<WPARAM>(SC_SIZE + WMSZ_BOTTOMRIGHT));
   EXPECT_EQ(MessagesOf(hwnd_, {WM_SIZE}).size(), 1u);
 }
@@ -115,7 +124,7 @@ TEST_F(MoveSizeTest, MaximisedWindowStaysPut) {
 
 TEST_F(MoveSizeTest, WindowWithoutFrameDragsFromWhereItAnswersHtCaption) {
   // A borderless window that draws its own title bar, as the skinned windows do.
-  const HWND skinned = CreateTopLevel(RECT{700, 100, 900, 300}, WS_POPUP | WS_VISIBLE);
+  const HWND skinned = CreateLoggedWindow(RECT{700, 100, 900, 300}, WS_POPUP | WS_VISIBLE);
   SetHandler([skinned](HWND hwnd, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
     if (hwnd == skinned && message == WM_NCHITTEST) {
       RECT rect{};
@@ -135,4 +144,4 @@ TEST_F(MoveSizeTest, WindowWithoutFrameDragsFromWhereItAnswersHtCaption) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

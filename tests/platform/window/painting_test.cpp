@@ -3,10 +3,15 @@
 #include <map>
 
 #include "core/window_dc.h"
-#include "tests/platform/window/window_fixture.h"
+#include "core/window_dc_provider.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/TestHooks.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
+
+using test_support::Pump;
 
 // Stands in for the GDI: a DC remembers its target, and Fill paints its clip.
 class FakeDcProvider : public plat::WindowDcProvider {
@@ -65,15 +70,16 @@ class FakeDcProvider : public plat::WindowDcProvider {
   int next_ = 0;
 };
 
-class PaintingTest : public WindowTest {
+class PaintingTest : public test_support::LoggedWindowTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
+    LoggedWindowTest::SetUp();
     plat::SetWindowDcProvider(&provider_);
   }
   void TearDown() override {
-    plat::SetWindowDcProvider(nullptr);
-    WindowTest::TearDown();
+    // Back to the GDI, as every other test paints.
+    plat::InstallGdiWindowDcProvider();
+    LoggedWindowTest::TearDown();
   }
   // Paints each window in its own colour from its WM_PAINT.
   void PaintInColours(std::map<HWND, std::uint32_t> colours) {
@@ -99,7 +105,7 @@ class PaintingTest : public WindowTest {
 };
 
 TEST_F(PaintingTest, InvalidRectsAccumulateUntilBeginPaintValidates) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 200, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 200, 100}, WS_POPUP | WS_VISIBLE);
   Pump();
   RECT update{};
   EXPECT_FALSE(GetUpdateRect(hwnd, &update, FALSE));
@@ -122,7 +128,7 @@ TEST_F(PaintingTest, InvalidRectsAccumulateUntilBeginPaintValidates) {
 }
 
 TEST_F(PaintingTest, GetUpdateRgnGivesEachRectangleOfTheUpdateInClientCoordinates) {
-  const HWND framed = CreateTopLevel(RECT{0, 0, 200, 150});
+  const HWND framed = CreateLoggedWindow(RECT{0, 0, 200, 150});
   Pump();
   const HRGN region = reinterpret_cast<HRGN>(static_cast<std::uintptr_t>(0x7000));
   provider_.DefineRegion(region, {RECT{1, 2, 3, 4}});
@@ -161,7 +167,7 @@ TEST_F(PaintingTest, GetUpdateRgnGivesEachRectangleOfTheUpdateInClientCoordinate
 }
 
 TEST_F(PaintingTest, InvalidationIsClippedToTheClientAreaAndValidateRemovesParts) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
   Pump();
   const RECT huge{-50, -50, 500, 500};
   InvalidateRect(hwnd, &huge, FALSE);
@@ -176,7 +182,7 @@ TEST_F(PaintingTest, InvalidationIsClippedToTheClientAreaAndValidateRemovesParts
 }
 
 TEST_F(PaintingTest, EraseHappensInBeginPaintAndItsAnswerSetsFErase) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
   Pump();
   struct Case {
     BOOL erase;
@@ -208,7 +214,7 @@ TEST_F(PaintingTest, EraseHappensInBeginPaintAndItsAnswerSetsFErase) {
 }
 
 TEST_F(PaintingTest, HiddenWindowsAreNotPaintedShowingRepaintsAll) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP);
   InvalidateRect(hwnd, nullptr, TRUE);
   Pump();
   EXPECT_EQ(MessagesOf(hwnd, {WM_PAINT}), std::vector<UINT>{});
@@ -222,8 +228,8 @@ TEST_F(PaintingTest, HiddenWindowsAreNotPaintedShowingRepaintsAll) {
 }
 
 TEST_F(PaintingTest, UpdateWindowAndRedrawWindowPaintBeforeReturning) {
-  const HWND parent = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
-  const HWND child = CreateChild(parent, RECT{10, 10, 50, 50});
+  const HWND parent = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  const HWND child = CreateLoggedChild(parent, RECT{10, 10, 50, 50});
   Pump();
   ClearLog();
   InvalidateRect(parent, nullptr, FALSE);
@@ -244,7 +250,7 @@ TEST_F(PaintingTest, UpdateWindowAndRedrawWindowPaintBeforeReturning) {
 }
 
 TEST_F(PaintingTest, WindowDcsDrawIntoTheTopLevelSurfaceAtTheRightPlace) {
-  const HWND framed = CreateTopLevel(RECT{100, 100, 300, 250});
+  const HWND framed = CreateLoggedWindow(RECT{100, 100, 300, 250});
   Pump();
   HDC client = GetDC(framed);
   HDC whole = GetWindowDC(framed);
@@ -260,8 +266,8 @@ TEST_F(PaintingTest, WindowDcsDrawIntoTheTopLevelSurfaceAtTheRightPlace) {
 }
 
 TEST_F(PaintingTest, PresentedPixelsShowEachWindowInItsOwnArea) {
-  const HWND parent = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
-  const HWND child = CreateChild(parent, RECT{20, 20, 60, 60});
+  const HWND parent = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  const HWND child = CreateLoggedChild(parent, RECT{20, 20, 60, 60});
   PaintInColours({{parent, 0xFF0000FFu}, {child, 0xFF00FF00u}});
   Pump();
   EXPECT_EQ(PixelAt(parent, 5, 5), 0xFF0000FFu);
@@ -277,7 +283,7 @@ TEST_F(PaintingTest, PresentedPixelsShowEachWindowInItsOwnArea) {
 }
 
 TEST_F(PaintingTest, PaintingIsLimitedToTheUpdateRegion) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
   PaintInColours({{hwnd, 0xFF111111u}});
   Pump();
   PaintInColours({{hwnd, 0xFF222222u}});
@@ -305,8 +311,15 @@ TEST_F(PaintingTest, DefaultEraseFillsWithTheClassBrush) {
   EXPECT_EQ(PixelAt(hwnd, 20, 20), 0xFF336699u);
 }
 
-TEST_F(WindowTest, WithoutAGdiPaintingStillValidates) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 50, 50}, WS_POPUP | WS_VISIBLE);
+// No provider at all, as before the GDI's is installed.
+class WithoutGdiTest : public test_support::LoggedWindowTest {
+ protected:
+  void SetUp() override { plat::SetWindowDcProvider(nullptr); }
+  void TearDown() override { plat::InstallGdiWindowDcProvider(); }
+};
+
+TEST_F(WithoutGdiTest, PaintingStillValidates) {
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 50, 50}, WS_POPUP | WS_VISIBLE);
   Pump();
   InvalidateRect(hwnd, nullptr, TRUE);
   PAINTSTRUCT paint{};
@@ -320,4 +333,4 @@ TEST_F(WindowTest, WithoutAGdiPaintingStillValidates) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

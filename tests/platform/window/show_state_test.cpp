@@ -1,9 +1,17 @@
 // Minimising, maximising and restoring: MINMAXINFO, the work area, owned
 // windows, system commands and the caption double click.
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/TestHooks.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
+
+using test_support::Click;
+using test_support::LoggedMessage;
+using test_support::LoggedWindows;
+using test_support::Pump;
 
 RECT WindowRectOf(HWND hwnd) {
   RECT rect{};
@@ -25,18 +33,18 @@ std::string Describe(const RECT& r) {
          std::to_string(r.bottom);
 }
 
-const Logged* LastSize(HWND hwnd) {
-  const Logged* found = nullptr;
-  for (const Logged& m : WindowTest::Log()) {
+const LoggedMessage* LastSize(HWND hwnd) {
+  const LoggedMessage* found = nullptr;
+  for (const LoggedMessage& m : LoggedWindows::Log()) {
     if (m.hwnd == hwnd && m.message == WM_SIZE) found = &m;
   }
   return found;
 }
 
-using ShowStateTest = WindowTest;
+using ShowStateTest = test_support::LoggedWindowTest;
 
 TEST_F(ShowStateTest, MaximiseFillsTheWorkAreaAndRestoreComesBack) {
-  const HWND hwnd = CreateTopLevel(RECT{100, 100, 500, 400});
+  const HWND hwnd = CreateLoggedWindow(RECT{100, 100, 500, 400});
   Pump();
   ClearLog();
   SendMessageW(hwnd, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
@@ -98,7 +106,7 @@ TEST_F(ShowStateTest, MaximiseHonoursMinMaxInfo) {
   };
   for (const Case& c : cases) {
     plat::SetScreenForTest(c.monitor, c.work);
-    const HWND hwnd = CreateTopLevel(RECT{100, 100, 500, 400});
+    const HWND hwnd = CreateLoggedWindow(RECT{100, 100, 500, 400});
     SetHandler([&](HWND w, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
       if (w == hwnd && message == WM_GETMINMAXINFO) c.adjust(reinterpret_cast<MINMAXINFO*>(lparam));
       return std::nullopt;
@@ -112,7 +120,7 @@ TEST_F(ShowStateTest, MaximiseHonoursMinMaxInfo) {
 }
 
 TEST_F(ShowStateTest, WorkAreaReportedForTheWindowsMonitor) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   MONITORINFO info{};
   info.cbSize = sizeof(info);
   ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info));
@@ -124,9 +132,9 @@ TEST_F(ShowStateTest, WorkAreaReportedForTheWindowsMonitor) {
 }
 
 TEST_F(ShowStateTest, MinimiseHidesOwnedWindowsAndRestoreBringsThemBack) {
-  const HWND owner = CreateTopLevel(RECT{100, 100, 500, 400});
-  const HWND owned = CreateTopLevel(RECT{150, 150, 300, 250}, WS_POPUP | WS_VISIBLE, owner);
-  const HWND hidden_owned = CreateTopLevel(RECT{150, 150, 300, 250}, WS_POPUP, owner);
+  const HWND owner = CreateLoggedWindow(RECT{100, 100, 500, 400});
+  const HWND owned = CreateLoggedWindow(RECT{150, 150, 300, 250}, WS_POPUP | WS_VISIBLE, owner);
+  const HWND hidden_owned = CreateLoggedWindow(RECT{150, 150, 300, 250}, WS_POPUP, owner);
   Pump();
   ClearLog();
   SendMessageW(owner, WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -137,7 +145,7 @@ TEST_F(ShowStateTest, MinimiseHidesOwnedWindowsAndRestoreBringsThemBack) {
   plat::DisplayWindowStateForTest state;
   plat::GetDisplayWindowStateForTest(owned, &state);
   EXPECT_FALSE(state.visible);
-  const auto closing = std::find_if(Log().begin(), Log().end(), [owned](const Logged& m) {
+  const auto closing = std::find_if(Log().begin(), Log().end(), [owned](const LoggedMessage& m) {
     return m.hwnd == owned && m.message == WM_SHOWWINDOW;
   });
   ASSERT_NE(closing, Log().end());
@@ -163,7 +171,7 @@ TEST_F(ShowStateTest, RestoringAMinimisedMaximisedWindow) {
     bool maximised_after;
   };
   for (const Case& c : {Case{SW_RESTORE, true}, Case{SW_SHOWNORMAL, false}}) {
-    const HWND hwnd = CreateTopLevel(original);
+    const HWND hwnd = CreateLoggedWindow(original);
     ShowWindow(hwnd, SW_MAXIMIZE);
     ShowWindow(hwnd, SW_MINIMIZE);
     ASSERT_TRUE(IsIconic(hwnd));
@@ -181,7 +189,7 @@ TEST_F(ShowStateTest, RestoringAMinimisedMaximisedWindow) {
 TEST_F(ShowStateTest, CaptionDoubleClickMaximisesOnlyWithAMaximiseBox) {
   for (const bool has_box : {true, false}) {
     const DWORD style = has_box ? WS_OVERLAPPEDWINDOW | WS_VISIBLE : (WS_OVERLAPPEDWINDOW & ~WS_MAXIMIZEBOX) | WS_VISIBLE;
-    const HWND hwnd = CreateTopLevel(RECT{100, 100, 500, 400}, style);
+    const HWND hwnd = CreateLoggedWindow(RECT{100, 100, 500, 400}, style);
     Pump();
     ClearLog();
     Click(300, 110);
@@ -202,4 +210,4 @@ TEST_F(ShowStateTest, CaptionDoubleClickMaximisesOnlyWithAMaximiseBox) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

@@ -1,10 +1,23 @@
 // Ordinary windows through the real GDI: what they paint is what the display
 // gets, child windows draw only where they show, the class brush erases,
 // and presenting copies only what was painted.
-#include "tests/platform/window/surface_fixture.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/PixelCanvas.h"
+#include "tests/support/PixelImage.h"
+#include "tests/support/PresentedPixels.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
+
+using test_support::KnownDisplayState;
+using test_support::PixelOf;
+using test_support::PresentedWindowPixel;
+using test_support::Pump;
+using test_support::Rgb;
+using test_support::ScreenPixel;
+
+using SurfaceTest = test_support::LoggedWindowTest;
 
 constexpr COLORREF kRed = RGB(220, 20, 20);
 constexpr COLORREF kGreen = RGB(20, 200, 20);
@@ -12,7 +25,7 @@ constexpr COLORREF kBlue = RGB(20, 20, 220);
 constexpr COLORREF kGrey = RGB(90, 90, 90);
 
 TEST_F(SurfaceTest, AnOrdinaryWindowPresentsWhatItPainted) {
-  const HWND framed = CreatePainted(RECT{300, 200, 500, 350}, kRed, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  const HWND framed = CreatePaintedWindow(RECT{300, 200, 500, 350}, kRed, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   Pump();
   RECT client{};
   GetClientRect(framed, &client);
@@ -20,17 +33,17 @@ TEST_F(SurfaceTest, AnOrdinaryWindowPresentsWhatItPainted) {
   ClientToScreen(framed, &origin);
   const int left = origin.x - 300;
   const int top = origin.y - 200;
-  EXPECT_EQ(PresentedColour(framed, left, top), Rgb(kRed)) << "the client area's corner";
-  EXPECT_EQ(PresentedColour(framed, left + client.right - 1, top + client.bottom - 1), Rgb(kRed));
-  EXPECT_EQ(PresentedColour(framed, 0, 0), 0u) << "no frame is drawn";
-  EXPECT_EQ(Screen(origin.x + 10, origin.y + 10), Rgb(kRed));
-  EXPECT_EQ(Screen(299, 199), 0u) << "the desktop";
+  EXPECT_EQ(Rgb(PresentedWindowPixel(framed, left, top)), PixelOf(kRed)) << "the client area's corner";
+  EXPECT_EQ(Rgb(PresentedWindowPixel(framed, left + client.right - 1, top + client.bottom - 1)), PixelOf(kRed));
+  EXPECT_EQ(Rgb(PresentedWindowPixel(framed, 0, 0)), 0u) << "no frame is drawn";
+  EXPECT_EQ(ScreenPixel(origin.x + 10, origin.y + 10), PixelOf(kRed));
+  EXPECT_EQ(ScreenPixel(299, 199), 0u) << "the desktop";
 
   // Painting again replaces what shows.
   SetPaintColour(framed, kBlue);
   InvalidateRect(framed, nullptr, FALSE);
   UpdateWindow(framed);
-  EXPECT_EQ(Screen(origin.x + 10, origin.y + 10), Rgb(kBlue));
+  EXPECT_EQ(ScreenPixel(origin.x + 10, origin.y + 10), PixelOf(kBlue));
 }
 
 struct BrushCase {
@@ -40,7 +53,7 @@ struct BrushCase {
   std::uint32_t expected;
 };
 
-class ClassBrushTest : public SurfaceTest, public ::testing::WithParamInterface<BrushCase> {};
+class ClassBrushTest : public test_support::LoggedWindowTest, public ::testing::WithParamInterface<BrushCase> {};
 
 TEST_P(ClassBrushTest, APlainWindowShowsItsClassBrush) {
   const BrushCase& c = GetParam();
@@ -54,8 +67,8 @@ TEST_P(ClassBrushTest, APlainWindowShowsItsClassBrush) {
   const HWND hwnd = CreateWindowExW(0, u"PlainBrushed", u"", WS_POPUP | WS_VISIBLE, 10, 10, 60, 40, nullptr,
                                     nullptr, nullptr, nullptr);
   Pump();
-  EXPECT_EQ(PresentedColour(hwnd, 0, 0), c.expected);
-  EXPECT_EQ(PresentedColour(hwnd, 59, 39), c.expected);
+  EXPECT_EQ(Rgb(PresentedWindowPixel(hwnd, 0, 0)), c.expected);
+  EXPECT_EQ(Rgb(PresentedWindowPixel(hwnd, 59, 39)), c.expected);
   RECT update{};
   EXPECT_FALSE(GetUpdateRect(hwnd, &update, FALSE)) << "the default procedure validated it";
   DestroyWindow(hwnd);
@@ -82,23 +95,23 @@ struct ClipCase {
   std::uint32_t parent_again;  // inside A after only the parent painted again
 };
 
-class ChildClippingTest : public SurfaceTest, public ::testing::WithParamInterface<ClipCase> {};
+class ChildClippingTest : public test_support::LoggedWindowTest, public ::testing::WithParamInterface<ClipCase> {};
 
 TEST_P(ChildClippingTest, ChildrenDrawOnlyWhereTheyShow) {
   const ClipCase& c = GetParam();
-  const HWND parent = CreatePainted(RECT{0, 0, 100, 100}, kGrey, WS_POPUP | WS_VISIBLE | c.parent_style);
+  const HWND parent = CreatePaintedWindow(RECT{0, 0, 100, 100}, kGrey, WS_POPUP | WS_VISIBLE | c.parent_style);
   CreatePaintedChild(parent, RECT{10, 10, 60, 60}, kGreen, WS_CHILD | WS_VISIBLE | c.lower_child_style);
   CreatePaintedChild(parent, RECT{40, 40, 90, 90}, kBlue);
   Pump();
-  EXPECT_EQ(PresentedColour(parent, 5, 5), Rgb(kGrey));
-  EXPECT_EQ(PresentedColour(parent, 20, 20), Rgb(kGreen));
-  EXPECT_EQ(PresentedColour(parent, 80, 80), Rgb(kBlue));
-  EXPECT_EQ(PresentedColour(parent, 50, 50), c.overlap);
+  EXPECT_EQ(Rgb(PresentedWindowPixel(parent, 5, 5)), PixelOf(kGrey));
+  EXPECT_EQ(Rgb(PresentedWindowPixel(parent, 20, 20)), PixelOf(kGreen));
+  EXPECT_EQ(Rgb(PresentedWindowPixel(parent, 80, 80)), PixelOf(kBlue));
+  EXPECT_EQ(Rgb(PresentedWindowPixel(parent, 50, 50)), c.overlap);
 
   SetPaintColour(parent, kRed);
   RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN | RDW_UPDATENOW);
-  EXPECT_EQ(PresentedColour(parent, 5, 5), Rgb(kRed));
-  EXPECT_EQ(PresentedColour(parent, 20, 20), c.parent_again);
+  EXPECT_EQ(Rgb(PresentedWindowPixel(parent, 5, 5)), PixelOf(kRed));
+  EXPECT_EQ(Rgb(PresentedWindowPixel(parent, 20, 20)), c.parent_again);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,38 +120,38 @@ INSTANTIATE_TEST_SUITE_P(
         // The lower child paints after the upper one and over it, unless it
         // clips its siblings; the parent paints over its children unless it
         // clips them.
-        ClipCase{"NoClipping", 0, 0, Rgb(kGreen), Rgb(kRed)},
-        ClipCase{"ClipSiblings", 0, WS_CLIPSIBLINGS, Rgb(kBlue), Rgb(kRed)},
-        ClipCase{"ClipChildren", WS_CLIPCHILDREN, 0, Rgb(kGreen), Rgb(kGreen)},
-        ClipCase{"ClipBoth", WS_CLIPCHILDREN, WS_CLIPSIBLINGS, Rgb(kBlue), Rgb(kGreen)}),
+        ClipCase{"NoClipping", 0, 0, PixelOf(kGreen), PixelOf(kRed)},
+        ClipCase{"ClipSiblings", 0, WS_CLIPSIBLINGS, PixelOf(kBlue), PixelOf(kRed)},
+        ClipCase{"ClipChildren", WS_CLIPCHILDREN, 0, PixelOf(kGreen), PixelOf(kGreen)},
+        ClipCase{"ClipBoth", WS_CLIPCHILDREN, WS_CLIPSIBLINGS, PixelOf(kBlue), PixelOf(kGreen)}),
     [](const ::testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SurfaceTest, AMovedChildLeavesItsParentPaintedBehind) {
-  const HWND parent = CreatePainted(RECT{0, 0, 100, 100}, kGrey, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+  const HWND parent = CreatePaintedWindow(RECT{0, 0, 100, 100}, kGrey, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
   const HWND child = CreatePaintedChild(parent, RECT{10, 10, 30, 30}, kGreen);
   Pump();
-  ASSERT_EQ(PresentedColour(parent, 15, 15), Rgb(kGreen));
+  ASSERT_EQ(Rgb(PresentedWindowPixel(parent, 15, 15)), PixelOf(kGreen));
   MoveWindow(child, 60, 60, 20, 20, TRUE);
   Pump();
-  EXPECT_EQ(PresentedColour(parent, 15, 15), Rgb(kGrey));
-  EXPECT_EQ(PresentedColour(parent, 65, 65), Rgb(kGreen));
+  EXPECT_EQ(Rgb(PresentedWindowPixel(parent, 15, 15)), PixelOf(kGrey));
+  EXPECT_EQ(Rgb(PresentedWindowPixel(parent, 65, 65)), PixelOf(kGreen));
 }
 
 TEST_F(SurfaceTest, PresentingCopiesOnlyWhatWasPainted) {
   // A full-screen window: a paint of a small part must not copy it all.
-  const HWND hwnd = CreatePainted(RECT{0, 0, 1920, 1080}, kGrey);
+  const HWND hwnd = CreatePaintedWindow(RECT{0, 0, 1920, 1080}, kGrey);
   Pump();
-  ASSERT_EQ(PresentedColour(hwnd, 1919, 1079), Rgb(kGrey));
-  const std::uint64_t before = StateOf(hwnd).presented_pixels;
+  ASSERT_EQ(Rgb(PresentedWindowPixel(hwnd, 1919, 1079)), PixelOf(kGrey));
+  const std::uint64_t before = KnownDisplayState(hwnd).presented_pixels;
 
   SetPaintColour(hwnd, kRed);
   const RECT small{500, 400, 510, 410};
   InvalidateRect(hwnd, &small, FALSE);
   UpdateWindow(hwnd);
-  plat::DisplayWindowStateForTest state = StateOf(hwnd);
+  plat::DisplayWindowStateForTest state = KnownDisplayState(hwnd);
   EXPECT_EQ(state.presented_pixels - before, 100u);
   EXPECT_TRUE(EqualRect(&state.last_present_damage, &small));
-  EXPECT_EQ(PresentedColour(hwnd, 505, 405), Rgb(kRed));
+  EXPECT_EQ(Rgb(PresentedWindowPixel(hwnd, 505, 405)), PixelOf(kRed));
 
   // Two far corners are two small copies, not the rectangle around both.
   const RECT top_left{0, 0, 10, 10};
@@ -146,10 +159,10 @@ TEST_F(SurfaceTest, PresentingCopiesOnlyWhatWasPainted) {
   InvalidateRect(hwnd, &top_left, FALSE);
   InvalidateRect(hwnd, &bottom_right, FALSE);
   UpdateWindow(hwnd);
-  EXPECT_EQ(StateOf(hwnd).presented_pixels - state.presented_pixels, 200u);
-  EXPECT_EQ(PresentedColour(hwnd, 1915, 1075), Rgb(kRed));
-  EXPECT_EQ(PresentedColour(hwnd, 960, 540), Rgb(kGrey));
+  EXPECT_EQ(KnownDisplayState(hwnd).presented_pixels - state.presented_pixels, 200u);
+  EXPECT_EQ(Rgb(PresentedWindowPixel(hwnd, 1915, 1075)), PixelOf(kRed));
+  EXPECT_EQ(Rgb(PresentedWindowPixel(hwnd, 960, 540)), PixelOf(kGrey));
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

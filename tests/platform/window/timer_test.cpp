@@ -1,10 +1,14 @@
 // Timers on the headless clock: no test waits for wall time.
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/TestHooks.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
 
-using TimerTest = WindowTest;
+using test_support::Pump;
+
+using TimerTest = test_support::LoggedWindowTest;
 
 std::vector<MSG> TakeTimers() {
   std::vector<MSG> timers;
@@ -14,7 +18,7 @@ std::vector<MSG> TakeTimers() {
 }
 
 TEST_F(TimerTest, FiresWhenItsIntervalHasPassedOnTheVirtualClock) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   ASSERT_EQ(SetTimer(hwnd, 5, 100, nullptr), 5u);
   plat::AdvanceClockForTest(99);
@@ -30,7 +34,7 @@ TEST_F(TimerTest, FiresWhenItsIntervalHasPassedOnTheVirtualClock) {
 }
 
 TEST_F(TimerTest, LateProgramSeesOneMessagePerTimer) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   SetTimer(hwnd, 1, 10, nullptr);
   SetTimer(hwnd, 2, 25, nullptr);
@@ -42,7 +46,7 @@ TEST_F(TimerTest, LateProgramSeesOneMessagePerTimer) {
 }
 
 TEST_F(TimerTest, GetMessageLoopRunsTimersWithoutWaitingForWallTime) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   SetTimer(hwnd, 1, 1000, nullptr);
   const int jumps_before = plat::ClockJumpsForTest();
@@ -57,7 +61,7 @@ TEST_F(TimerTest, GetMessageLoopRunsTimersWithoutWaitingForWallTime) {
 }
 
 TEST_F(TimerTest, SetAgainReplacesKillStops) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   SetTimer(hwnd, 1, 100, nullptr);
   SetTimer(hwnd, 1, 300, nullptr);
@@ -72,7 +76,7 @@ TEST_F(TimerTest, SetAgainReplacesKillStops) {
 }
 
 TEST_F(TimerTest, WindowTimerZeroSucceedsWithNonZeroAnswer) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   Pump();
   EXPECT_NE(SetTimer(hwnd, 0, 20, nullptr), 0u);
   plat::AdvanceClockForTest(20);
@@ -83,7 +87,7 @@ TEST_F(TimerTest, WindowTimerZeroSucceedsWithNonZeroAnswer) {
 }
 
 TEST_F(TimerTest, TimersDieWithTheirWindow) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   SetTimer(hwnd, 1, 10, nullptr);
   DestroyWindow(hwnd);
   plat::AdvanceClockForTest(100);
@@ -120,4 +124,4 @@ TEST_F(TimerTest, ThreadTimerCallsItsProcedureAndOnlyThat) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

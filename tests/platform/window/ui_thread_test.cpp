@@ -5,10 +5,16 @@
 #include <thread>
 #include <vector>
 
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/Input.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/MessagePump.h"
+#include "tests/support/TestHooks.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
+
+using test_support::MoveMouse;
+using test_support::Pump;
 
 constexpr DWORD kUntouched = 0xDEAD;  // a last error no call sets
 
@@ -141,11 +147,11 @@ TEST_F(UiThreadBinding, AWorkerThatCallsFirstLeavesTheUiThreadItsWindows) {
   EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the worker's quit ends nothing here";
 }
 
-using UiThreadCallsFromWorkers = WindowTest;
+using UiThreadCallsFromWorkers = test_support::LoggedWindowTest;
 
 TEST_F(UiThreadCallsFromWorkers, PostsAndQueriesWorkWindowCallsAreRefused) {
-  const HWND hwnd = CreateTopLevel();
-  const HWND gone = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
+  const HWND gone = CreateLoggedWindow();
   DestroyWindow(gone);
   MoveMouse(150, 160);
   Pump();
@@ -188,4 +194,4 @@ TEST_F(UiThreadCallsFromWorkers, PostsAndQueriesWorkWindowCallsAreRefused) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test

@@ -1,15 +1,18 @@
 // Coordinates, relations, window longs, properties, text, layering, monitors
 // and the rectangle helpers.
-#include "tests/platform/window/window_fixture.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/TestHooks.h"
 
-namespace window_test {
+namespace core_test {
 namespace {
 
-using GeometryTest = WindowTest;
+using test_support::LoggedMessage;
+
+using GeometryTest = test_support::LoggedWindowTest;
 
 TEST_F(GeometryTest, CoordinatesMapThroughFramesAndParents) {
-  const HWND top = CreateTopLevel(RECT{100, 100, 500, 400});  // client origin (104, 127)
-  const HWND child = CreateChild(top, RECT{10, 20, 60, 60});
+  const HWND top = CreateLoggedWindow(RECT{100, 100, 500, 400});  // client origin (104, 127)
+  const HWND child = CreateLoggedChild(top, RECT{10, 20, 60, 60});
   RECT rect{};
   GetWindowRect(child, &rect);
   const RECT child_screen{114, 147, 164, 187};
@@ -34,11 +37,11 @@ TEST_F(GeometryTest, CoordinatesMapThroughFramesAndParents) {
 }
 
 TEST_F(GeometryTest, WindowFromPointFindsTheDeepestShownEnabledWindow) {
-  const HWND top = CreateTopLevel(RECT{0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
-  const HWND child = CreateChild(top, RECT{10, 10, 110, 110});
-  const HWND grandchild = CreateChild(child, RECT{10, 10, 50, 50});
-  const HWND hidden = CreateChild(top, RECT{200, 200, 250, 250}, WS_CHILD);
-  const HWND disabled = CreateChild(top, RECT{150, 10, 200, 60}, WS_CHILD | WS_VISIBLE | WS_DISABLED);
+  const HWND top = CreateLoggedWindow(RECT{0, 0, 300, 300}, WS_POPUP | WS_VISIBLE);
+  const HWND child = CreateLoggedChild(top, RECT{10, 10, 110, 110});
+  const HWND grandchild = CreateLoggedChild(child, RECT{10, 10, 50, 50});
+  const HWND hidden = CreateLoggedChild(top, RECT{200, 200, 250, 250}, WS_CHILD);
+  const HWND disabled = CreateLoggedChild(top, RECT{150, 10, 200, 60}, WS_CHILD | WS_VISIBLE | WS_DISABLED);
   struct Case {
     POINT point;
     HWND expected;
@@ -51,10 +54,10 @@ TEST_F(GeometryTest, WindowFromPointFindsTheDeepestShownEnabledWindow) {
 }
 
 TEST_F(GeometryTest, RelationsAndTheDesktop) {
-  const HWND owner = CreateTopLevel();
-  const HWND popup = CreateTopLevel(RECT{0, 0, 10, 10}, WS_POPUP, owner);
-  const HWND overlapped_owned = CreateTopLevel(RECT{0, 0, 10, 10}, WS_OVERLAPPED, owner);
-  const HWND child = CreateChild(owner, RECT{0, 0, 5, 5});
+  const HWND owner = CreateLoggedWindow();
+  const HWND popup = CreateLoggedWindow(RECT{0, 0, 10, 10}, WS_POPUP, owner);
+  const HWND overlapped_owned = CreateLoggedWindow(RECT{0, 0, 10, 10}, WS_OVERLAPPED, owner);
+  const HWND child = CreateLoggedChild(owner, RECT{0, 0, 5, 5});
   const HWND desktop = GetDesktopWindow();
   ASSERT_TRUE(desktop);
   EXPECT_EQ(GetParent(child), owner);
@@ -74,8 +77,8 @@ TEST_F(GeometryTest, RelationsAndTheDesktop) {
 }
 
 TEST_F(GeometryTest, SetParentMovesWindowsBetweenTheDisplayAndParents) {
-  const HWND a = CreateTopLevel(RECT{0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
-  const HWND b = CreateTopLevel(RECT{300, 0, 500, 200}, WS_POPUP | WS_VISIBLE);
+  const HWND a = CreateLoggedWindow(RECT{0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  const HWND b = CreateLoggedWindow(RECT{300, 0, 500, 200}, WS_POPUP | WS_VISIBLE);
   plat::DisplayWindowStateForTest state;
   ASSERT_TRUE(plat::GetDisplayWindowStateForTest(b, &state));
   SetWindowLongPtrW(b, GWL_STYLE, WS_CHILD | WS_VISIBLE);
@@ -85,19 +88,19 @@ TEST_F(GeometryTest, SetParentMovesWindowsBetweenTheDisplayAndParents) {
   EXPECT_FALSE(SetParent(a, b)) << "no cycles";
 }
 
-using PositionTest = WindowTest;
+using PositionTest = test_support::LoggedWindowTest;
 
 TEST_F(PositionTest, MoveWindowSendsChangingCalcSizeChangedSizeMove) {
-  const HWND hwnd = CreateTopLevel(RECT{100, 100, 500, 400});
+  const HWND hwnd = CreateLoggedWindow(RECT{100, 100, 500, 400});
   ClearLog();
   ASSERT_TRUE(MoveWindow(hwnd, 50, 60, 300, 200, TRUE));
   EXPECT_EQ(MessagesOf(hwnd, {WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE,
                               WM_MOVE}),
             (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE,
                                WM_MOVE}));
-  const auto size = std::find_if(Log().begin(), Log().end(), [](const Logged& m) { return m.message == WM_SIZE; });
+  const auto size = std::find_if(Log().begin(), Log().end(), [](const LoggedMessage& m) { return m.message == WM_SIZE; });
   EXPECT_EQ(size->lparam, MAKELPARAM(300 - 8, 200 - 8 - 23)) << "client size inside the default frame";
-  const auto move = std::find_if(Log().begin(), Log().end(), [](const Logged& m) { return m.message == WM_MOVE; });
+  const auto move = std::find_if(Log().begin(), Log().end(), [](const LoggedMessage& m) { return m.message == WM_MOVE; });
   EXPECT_EQ(move->lparam, MAKELPARAM(54, 87)) << "the client area's screen origin";
   plat::DisplayWindowStateForTest state;
   plat::GetDisplayWindowStateForTest(hwnd, &state);
@@ -108,7 +111,7 @@ TEST_F(PositionTest, MoveWindowSendsChangingCalcSizeChangedSizeMove) {
 TEST_F(PositionTest, FrameChangedRecalculatesTheClientAreaInPlace) {
   // What a frameless skinned window does in WM_CREATE: its client area
   // becomes the whole window.
-  const HWND hwnd = CreateTopLevel(RECT{100, 100, 500, 400});
+  const HWND hwnd = CreateLoggedWindow(RECT{100, 100, 500, 400});
   SetHandler([hwnd](HWND w, UINT message, WPARAM wparam, LPARAM) -> std::optional<LRESULT> {
     if (w == hwnd && message == WM_NCCALCSIZE && wparam) return 0;
     return std::nullopt;
@@ -128,7 +131,7 @@ TEST_F(PositionTest, FrameChangedRecalculatesTheClientAreaInPlace) {
 }
 
 TEST_F(PositionTest, ChangingMayAdjustThePlacement) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
   SetHandler([hwnd](HWND w, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
     if (w == hwnd && message == WM_WINDOWPOSCHANGING) {
       auto* pos = reinterpret_cast<WINDOWPOS*>(lparam);
@@ -144,10 +147,10 @@ TEST_F(PositionTest, ChangingMayAdjustThePlacement) {
   EXPECT_EQ(rect.right, 130);
 }
 
-using WindowStateTest = WindowTest;
+using WindowStateTest = test_support::LoggedWindowTest;
 
 TEST_F(WindowStateTest, StyleChangesAnnounceThemselvesAndMayBeAdjusted) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 10, 10}, WS_POPUP);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 10, 10}, WS_POPUP);
   SetHandler([](HWND, UINT message, WPARAM wparam, LPARAM lparam) -> std::optional<LRESULT> {
     if (message == WM_STYLECHANGING && wparam == static_cast<WPARAM>(GWL_STYLE)) {
       reinterpret_cast<STYLESTRUCT*>(lparam)->styleNew |= WS_BORDER;
@@ -192,7 +195,7 @@ LRESULT CALLBACK AnswersFortyTwo(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
 }
 
 TEST_F(WindowStateTest, SubclassingReplacesTheProcedure) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 10, 10}, WS_POPUP);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 10, 10}, WS_POPUP);
   const LONG_PTR original = SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnswersFortyTwo));
   EXPECT_NE(original, 0);
   EXPECT_EQ(SendMessageW(hwnd, WM_USER, 0, 0), 42);
@@ -201,7 +204,7 @@ TEST_F(WindowStateTest, SubclassingReplacesTheProcedure) {
 }
 
 TEST_F(WindowStateTest, PropertiesByNameAndAtom) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 10, 10}, WS_POPUP);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 10, 10}, WS_POPUP);
   const HANDLE one = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(1));
   const HANDLE two = reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(2));
   EXPECT_TRUE(SetPropW(hwnd, u"WndX", one));
@@ -216,7 +219,7 @@ TEST_F(WindowStateTest, PropertiesByNameAndAtom) {
 }
 
 TEST_F(WindowStateTest, TextReachesTheDisplayAndIsCopiedSafely) {
-  const HWND hwnd = CreateTopLevel();
+  const HWND hwnd = CreateLoggedWindow();
   ASSERT_TRUE(SetWindowTextW(hwnd, u"Velmora"));
   plat::DisplayWindowStateForTest state;
   plat::GetDisplayWindowStateForTest(hwnd, &state);
@@ -228,7 +231,7 @@ TEST_F(WindowStateTest, TextReachesTheDisplayAndIsCopiedSafely) {
 }
 
 TEST_F(WindowStateTest, ConstantAlphaNeedsTheLayeredStyle) {
-  const HWND hwnd = CreateTopLevel(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
+  const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
   EXPECT_FALSE(SetLayeredWindowAttributes(hwnd, 0, 128, LWA_ALPHA));
   SetWindowLongPtrW(hwnd, GWL_EXSTYLE, GetWindowLongPtrW(hwnd, GWL_EXSTYLE) | WS_EX_LAYERED);
   EXPECT_TRUE(SetLayeredWindowAttributes(hwnd, 0, 128, LWA_ALPHA));
@@ -238,8 +241,8 @@ TEST_F(WindowStateTest, ConstantAlphaNeedsTheLayeredStyle) {
 }
 
 TEST_F(WindowStateTest, EnableWindowReportsThePreviousStateAndTakesTheFocusAway) {
-  const HWND top = CreateTopLevel();
-  const HWND child = CreateChild(top, RECT{0, 0, 10, 10});
+  const HWND top = CreateLoggedWindow();
+  const HWND child = CreateLoggedChild(top, RECT{0, 0, 10, 10});
   SetFocus(child);
   EXPECT_FALSE(EnableWindow(child, FALSE)) << "it was enabled";
   EXPECT_FALSE(IsWindowEnabled(child));
@@ -248,7 +251,7 @@ TEST_F(WindowStateTest, EnableWindowReportsThePreviousStateAndTakesTheFocusAway)
   EXPECT_EQ(MessagesOf(child, {WM_ENABLE}).size(), 2u);
 }
 
-using MonitorTest = WindowTest;
+using MonitorTest = test_support::LoggedWindowTest;
 
 TEST_F(MonitorTest, MonitorLookupsAndInfoRecords) {
   EXPECT_EQ(MonitorFromPoint(POINT{5000, 5000}, MONITOR_DEFAULTTONULL), nullptr);
@@ -303,4 +306,4 @@ TEST(RectangleTest, Helpers) {
 }
 
 }  // namespace
-}  // namespace window_test
+}  // namespace core_test
