@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "gdi_test_support.h"
+#include "tests/support/PixelCanvas.h"
 #include "loader/module_exports.h"
 #include "win32/gdi.h"
 #include "win32/kernel.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using gdi_test::Canvas;
+using test_support::Canvas;
 
 struct NameCase {
   const char16_t* name;

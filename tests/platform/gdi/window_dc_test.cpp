@@ -7,12 +7,13 @@
 
 #include "gdi/gdi_access.h"
 #include "gdi/window_surface.h"
-#include "gdi_test_support.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "win32/gdi.h"
 
 namespace {
 
-using gdi_test::GdiTest;
+using GdiTest = test_support::GdiLeakCheckedTest;
 
 constexpr std::uint32_t kBlank = 0xFF000000;
 

@@ -5,12 +5,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/window_dc_provider.h"
-#include "gdi_test_support.h"
-#include "platform/testing/test_hooks.h"
+#include "tests/support/LoggedWindows.h"
+#include "tests/support/PixelCanvas.h"
+#include "tests/support/PresentedPixels.h"
 #include "win32/win32.h"
 
 namespace {
+
+using test_support::PixelOf;
+using test_support::PresentedWindowPixel;
 
 constexpr COLORREF kRed = RGB(200, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 200);
@@ -30,30 +33,11 @@ LRESULT CALLBACK PaintRed(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-class WindowPaintTest : public gdi_test::GdiTest {
+class WindowPaintTest : public test_support::LoggedWindowTest {
  protected:
   void SetUp() override {
-    GdiTest::SetUp();
-    plat::InstallHeadlessDisplayForTest();
-    plat::InstallGdiWindowDcProvider();
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = PaintRed;
-    wc.lpszClassName = u"GdiPaintRed";
-    ASSERT_NE(RegisterClassExW(&wc), 0);
-    wc.lpfnWndProc = DefWindowProcW;
-    wc.lpszClassName = u"GdiPaintNothing";
-    ASSERT_NE(RegisterClassExW(&wc), 0);
-  }
-  void TearDown() override {
-    plat::ResetWindowSystemForTest();
-    GdiTest::TearDown();
-  }
-  static std::uint32_t Presented(HWND hwnd, int x, int y) {
-    std::vector<std::uint32_t> pixels;
-    int width = 0, height = 0;
-    if (!plat::ReadPresentedPixelsForTest(hwnd, &pixels, &width, &height) || x >= width || y >= height) return 1;
-    return pixels[y * width + x];
+    ASSERT_TRUE(RegisterWindowClass(u"GdiPaintRed", PaintRed));
+    ASSERT_TRUE(RegisterWindowClass(u"GdiPaintNothing", DefWindowProcW));
   }
 };
 
@@ -65,9 +49,9 @@ TEST_F(WindowPaintTest, PaintingReachesThePresentedPixelsOutsideTheChild) {
                                nullptr, nullptr);
   ASSERT_NE(child, nullptr);
   UpdateWindow(parent);
-  EXPECT_EQ(Presented(parent, 0, 0), gdi_test::NoAlpha(kRed));
-  EXPECT_EQ(Presented(parent, 9, 9), gdi_test::NoAlpha(kRed));
-  EXPECT_EQ(Presented(parent, 10, 0), 0u) << "the child's area stays as the surface began";
+  EXPECT_EQ(PresentedWindowPixel(parent, 0, 0), PixelOf(kRed));
+  EXPECT_EQ(PresentedWindowPixel(parent, 9, 9), PixelOf(kRed));
+  EXPECT_EQ(PresentedWindowPixel(parent, 10, 0), 0u) << "the child's area stays as the surface began";
 }
 
 TEST_F(WindowPaintTest, GetDcDrawsAtTheClientOrigin) {
@@ -82,8 +66,8 @@ TEST_F(WindowPaintTest, GetDcDrawsAtTheClientOrigin) {
   FillRect(dc, &spot, blue);
   DeleteObject(blue);
   ReleaseDC(window, dc);
-  EXPECT_EQ(Presented(window, 2, 3), gdi_test::NoAlpha(kBlue));
-  EXPECT_EQ(Presented(window, 3, 3), gdi_test::NoAlpha(kRed));
+  EXPECT_EQ(PresentedWindowPixel(window, 2, 3), PixelOf(kBlue));
+  EXPECT_EQ(PresentedWindowPixel(window, 3, 3), PixelOf(kRed));
 }
 
 }  // namespace

@@ -16,8 +16,8 @@
 namespace {
 
 using namespace Gdiplus;
-using gdi_test::Canvas;
-using gdi_test::kPaper;
+using test_support::Canvas;
+using test_support::kPaper;
 using gdiplus_test::GdiplusTest;
 using gdiplus_test::SolidBrush;
 using gdiplus_test::StringKit;

@@ -8,34 +8,34 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/kernel/KernelTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 #include "win32/kernel.h"
 
 namespace {
 
-using kernel_test::Narrow;
-using kernel_test::ScratchFolder;
-using kernel_test::Wide;
+using test_support::TempFolder;
+using test_support::Utf16;
 
 class KernelFiles : public ::testing::Test {
  protected:
   void WriteText(const std::string& relative, const std::string& text) {
-    std::ofstream(folder_.path() + "/" + relative, std::ios::binary) << text;
+    std::ofstream(folder_.path().string() + "/" + relative, std::ios::binary) << text;
   }
   std::string ReadText(const std::string& relative) {
-    std::ifstream in(folder_.path() + "/" + relative, std::ios::binary);
+    std::ifstream in(folder_.path().string() + "/" + relative, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   bool Exists(const std::string& relative) {
     struct stat info;
-    return lstat((folder_.path() + "/" + relative).c_str(), &info) == 0;
+    return lstat((folder_.path().string() + "/" + relative).c_str(), &info) == 0;
   }
   HANDLE Open(const std::string& relative, DWORD access, DWORD disposition) {
-    return CreateFileW(folder_.Wide(relative).c_str(), access, FILE_SHARE_READ, nullptr, disposition,
+    return CreateFileW(folder_.WidePath(relative).c_str(), access, FILE_SHARE_READ, nullptr, disposition,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
   }
 
-  ScratchFolder folder_;
+  TempFolder folder_;
 };
 
 TEST_F(KernelFiles, WriteThenReadBack) {
@@ -134,9 +134,9 @@ TEST_F(KernelFiles, ClosedAndForeignHandlesAreRefused) {
 }
 
 TEST_F(KernelFiles, BackslashesSeparateAndNamesAreUtf8OnDisk) {
-  ASSERT_TRUE(CreateDirectoryW(folder_.Wide("skin").c_str(), nullptr));
-  ASSERT_TRUE(CreateDirectoryW(folder_.Wide("skin\\title").c_str(), nullptr));
-  std::u16string path = folder_.Wide("skin\\title\\") + u"背景.png";
+  ASSERT_TRUE(CreateDirectoryW(folder_.WidePath("skin").c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(folder_.WidePath("skin\\title").c_str(), nullptr));
+  std::u16string path = folder_.WidePath("skin\\title\\") + u"背景.png";
   HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   CloseHandle(file);
@@ -144,8 +144,8 @@ TEST_F(KernelFiles, BackslashesSeparateAndNamesAreUtf8OnDisk) {
 }
 
 TEST_F(KernelFiles, BadPathsFailCleanly) {
-  const std::u16string long_path = folder_.Wide(std::string(300, 'n'));
-  const std::u16string lone_surrogate = folder_.Wide("bad") + std::u16string(1, u'\xD800');
+  const std::u16string long_path = folder_.WidePath(std::string(300, 'n'));
+  const std::u16string lone_surrogate = folder_.WidePath("bad") + std::u16string(1, u'\xD800');
   struct Case {
     const char* what;
     LPCWSTR path;
@@ -165,7 +165,7 @@ TEST_F(KernelFiles, BadPathsFailCleanly) {
   }
   // A folder cannot be opened as a file.
   SetLastError(0);
-  EXPECT_EQ(CreateFileW(Wide(folder_.path()).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+  EXPECT_EQ(CreateFileW(Utf16(folder_.path().string()).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
             INVALID_HANDLE_VALUE);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
 }
@@ -174,9 +174,9 @@ TEST_F(KernelFiles, Attributes) {
   WriteText("plain.txt", "x");
   WriteText(".hidden", "x");
   WriteText("locked.txt", "x");
-  ASSERT_TRUE(SetFileAttributesW(folder_.Wide("locked.txt").c_str(), FILE_ATTRIBUTE_READONLY));
-  ASSERT_TRUE(CreateDirectoryW(folder_.Wide("sub").c_str(), nullptr));
-  ASSERT_EQ(symlink((folder_.path() + "/sub").c_str(), (folder_.path() + "/link").c_str()), 0);
+  ASSERT_TRUE(SetFileAttributesW(folder_.WidePath("locked.txt").c_str(), FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(CreateDirectoryW(folder_.WidePath("sub").c_str(), nullptr));
+  ASSERT_EQ(symlink((folder_.path().string() + "/sub").c_str(), (folder_.path().string() + "/link").c_str()), 0);
   struct Case {
     const char* name;
     DWORD attributes;
@@ -188,28 +188,28 @@ TEST_F(KernelFiles, Attributes) {
       {"sub/", FILE_ATTRIBUTE_DIRECTORY},
       {"link", FILE_ATTRIBUTE_REPARSE_POINT},
   };
-  for (const Case& c : cases) EXPECT_EQ(GetFileAttributesW(folder_.Wide(c.name).c_str()), c.attributes) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(GetFileAttributesW(folder_.WidePath(c.name).c_str()), c.attributes) << c.name;
 
   SetLastError(0);
-  EXPECT_EQ(GetFileAttributesW(folder_.Wide("nothing").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesW(folder_.WidePath("nothing").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
-  EXPECT_EQ(GetFileAttributesW(folder_.Wide("nowhere/nothing").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesW(folder_.WidePath("nowhere/nothing").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
 
-  ASSERT_TRUE(SetFileAttributesW(folder_.Wide("locked.txt").c_str(), FILE_ATTRIBUTE_NORMAL));
-  EXPECT_EQ(GetFileAttributesW(folder_.Wide("locked.txt").c_str()), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_TRUE(SetFileAttributesW(folder_.WidePath("locked.txt").c_str(), FILE_ATTRIBUTE_NORMAL));
+  EXPECT_EQ(GetFileAttributesW(folder_.WidePath("locked.txt").c_str()), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(KernelFiles, DeletingFilesAndFolders) {
   WriteText("locked.txt", "keep");
-  SetFileAttributesW(folder_.Wide("locked.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+  SetFileAttributesW(folder_.WidePath("locked.txt").c_str(), FILE_ATTRIBUTE_READONLY);
   WriteText("gone.txt", "x");
-  ASSERT_TRUE(CreateDirectoryW(folder_.Wide("full").c_str(), nullptr));
+  ASSERT_TRUE(CreateDirectoryW(folder_.WidePath("full").c_str(), nullptr));
   WriteText("full/inner.txt", "x");
 
-  EXPECT_TRUE(DeleteFileW(folder_.Wide("gone.txt").c_str()));
+  EXPECT_TRUE(DeleteFileW(folder_.WidePath("gone.txt").c_str()));
   EXPECT_FALSE(Exists("gone.txt"));
-  auto path = [this](const char* relative) { return folder_.Wide(relative); };
+  auto path = [this](const char* relative) { return folder_.WidePath(relative); };
   struct Case {
     const char* what;
     std::function<BOOL()> call;
@@ -230,8 +230,8 @@ TEST_F(KernelFiles, DeletingFilesAndFolders) {
     EXPECT_EQ(GetLastError(), c.error) << c.what;
   }
   EXPECT_EQ(ReadText("locked.txt"), "keep");
-  EXPECT_TRUE(DeleteFileW(folder_.Wide("full/inner.txt").c_str()));
-  EXPECT_TRUE(RemoveDirectoryW(folder_.Wide("full").c_str()));
+  EXPECT_TRUE(DeleteFileW(folder_.WidePath("full/inner.txt").c_str()));
+  EXPECT_TRUE(RemoveDirectoryW(folder_.WidePath("full").c_str()));
 }
 
 TEST(KernelTempPath, EndsWithASeparatorAndReportsTheSizeNeeded) {

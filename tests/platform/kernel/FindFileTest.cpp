@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/kernel/KernelTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestText.h"
 #include "win32/kernel.h"
 
 namespace {
 
-using kernel_test::Narrow;
-using kernel_test::ScratchFolder;
+using test_support::Utf8;
+using test_support::TempFolder;
 
 struct Found {
   std::string name;
@@ -32,7 +33,7 @@ std::vector<Found> FindAll(const std::u16string& pattern, DWORD* first_error = n
     return found;
   }
   do {
-    found.push_back({Narrow(data.cFileName), data.dwFileAttributes,
+    found.push_back({Utf8(data.cFileName), data.dwFileAttributes,
                      (static_cast<ULONGLONG>(data.nFileSizeHigh) << 32) | data.nFileSizeLow});
   } while (FindNextFileW(find, &data));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_MORE_FILES));
@@ -53,18 +54,18 @@ class KernelFind : public ::testing::Test {
     Write("notes.txt", "");
     Write("image.png", "png");
     Write("noextension", "x");
-    mkdir((folder_.path() + "/sub").c_str(), 0777);
+    mkdir((folder_.path().string() + "/sub").c_str(), 0777);
   }
   void Write(const std::string& name, const std::string& text) {
-    std::ofstream(folder_.path() + "/" + name, std::ios::binary) << text;
+    std::ofstream(folder_.path().string() + "/" + name, std::ios::binary) << text;
   }
 
-  ScratchFolder folder_;
+  TempFolder folder_;
 };
 
 TEST_F(KernelFind, EverythingPatternsListDotsFirst) {
   for (const char* pattern : {"\\*", "/*", "\\*.*"}) {
-    const std::vector<Found> found = FindAll(kernel_test::Wide(folder_.path()) + kernel_test::Wide(pattern));
+    const std::vector<Found> found = FindAll(test_support::Utf16(folder_.path().string() + pattern));
     ASSERT_EQ(found.size(), 7u) << pattern;
     EXPECT_EQ(found[0].name, ".");
     EXPECT_EQ(found[1].name, "..");
@@ -76,15 +77,15 @@ TEST_F(KernelFind, EverythingPatternsListDotsFirst) {
 }
 
 TEST_F(KernelFind, ExtensionPatternsIgnoreCase) {
-  std::vector<std::string> names = Names(FindAll(folder_.Wide("*.txt")));
+  std::vector<std::string> names = Names(FindAll(folder_.WidePath("*.txt")));
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"notes.txt", "readme.TXT"}));
-  EXPECT_EQ(Names(FindAll(folder_.Wide("IMAGE.PNG"))), (std::vector<std::string>{"image.png"}));
-  EXPECT_EQ(Names(FindAll(folder_.Wide("no?xtension"))), (std::vector<std::string>{"noextension"}));
+  EXPECT_EQ(Names(FindAll(folder_.WidePath("IMAGE.PNG"))), (std::vector<std::string>{"image.png"}));
+  EXPECT_EQ(Names(FindAll(folder_.WidePath("no?xtension"))), (std::vector<std::string>{"noextension"}));
 }
 
 TEST_F(KernelFind, EntriesCarrySizesAndAttributes) {
-  for (const Found& f : FindAll(folder_.Wide("*"))) {
+  for (const Found& f : FindAll(folder_.WidePath("*"))) {
     if (f.name == "readme.TXT") {
       EXPECT_EQ(f.size, 5u);
       EXPECT_EQ(f.attributes, static_cast<DWORD>(FILE_ATTRIBUTE_NORMAL));
@@ -107,12 +108,12 @@ TEST_F(KernelFind, FailuresSayWhy) {
   };
   for (const Case& c : cases) {
     DWORD error = 0;
-    EXPECT_TRUE(FindAll(folder_.Wide(c.pattern), &error).empty()) << c.pattern;
+    EXPECT_TRUE(FindAll(folder_.WidePath(c.pattern), &error).empty()) << c.pattern;
     EXPECT_EQ(error, c.error) << c.pattern;
   }
   WIN32_FIND_DATAW data;
-  EXPECT_EQ(FindFirstFileW(folder_.Wide("*").c_str(), nullptr), INVALID_HANDLE_VALUE);
-  HANDLE find = FindFirstFileW(folder_.Wide("*").c_str(), &data);
+  EXPECT_EQ(FindFirstFileW(folder_.WidePath("*").c_str(), nullptr), INVALID_HANDLE_VALUE);
+  HANDLE find = FindFirstFileW(folder_.WidePath("*").c_str(), &data);
   ASSERT_NE(find, INVALID_HANDLE_VALUE);
   EXPECT_FALSE(CloseHandle(find));  // a search is closed with FindClose only
   EXPECT_TRUE(FindClose(find));
@@ -142,24 +143,24 @@ void EmptyFolder(const std::u16string& folder) {
 }
 
 TEST(KernelFindWalk, DeletingWhileWalkingEmptiesATreeWithoutLeavingItThroughLinks) {
-  ScratchFolder cache;
-  ScratchFolder outside;
-  const std::string root = cache.path();
-  std::ofstream(outside.path() + "/precious.txt") << "keep";
+  TempFolder cache;
+  TempFolder outside;
+  const std::string root = cache.path().string();
+  std::ofstream(outside.path().string() + "/precious.txt") << "keep";
   mkdir((root + "/a").c_str(), 0777);
   mkdir((root + "/a/b").c_str(), 0777);
   for (int i = 0; i < 50; ++i) std::ofstream(root + "/a/b/f" + std::to_string(i)) << i;
   std::ofstream(root + "/a/locked") << "ro";
   chmod((root + "/a/locked").c_str(), 0444);
-  symlink(outside.path().c_str(), (root + "/a/b/escape").c_str());
+  symlink(outside.path().string().c_str(), (root + "/a/b/escape").c_str());
 
-  EmptyFolder(kernel_test::Wide(root));
+  EmptyFolder(test_support::Utf16(root));
 
   struct stat info;
-  EXPECT_EQ(stat((outside.path() + "/precious.txt").c_str(), &info), 0) << "followed a link out of the tree";
+  EXPECT_EQ(stat((outside.path().string() + "/precious.txt").c_str(), &info), 0) << "followed a link out of the tree";
   EXPECT_EQ(lstat((root + "/a/b").c_str(), &info), -1);  // emptied and removed
   EXPECT_EQ(lstat((root + "/a/locked").c_str(), &info), 0);  // read-only stays, so does its folder
-  EXPECT_EQ(Names(FindAll(kernel_test::Wide(root + "/a/*"))), (std::vector<std::string>{".", "..", "locked"}));
+  EXPECT_EQ(Names(FindAll(test_support::Utf16(root + "/a/*"))), (std::vector<std::string>{".", "..", "locked"}));
 }
 
 }  // namespace

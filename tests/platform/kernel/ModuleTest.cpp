@@ -4,7 +4,7 @@
 #include <string>
 
 #include "kernel/module.h"
-#include "tests/platform/kernel/KernelTestSupport.h"
+#include "tests/support/TestText.h"
 #include "win32/kernel.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 std::u16string ExecutablePath() {
   char path[4096];
   const ssize_t n = readlink("/proc/self/exe", path, sizeof(path));
-  return kernel_test::Wide(std::string(path, n > 0 ? static_cast<std::size_t>(n) : 0));
+  return test_support::Utf16(std::string(path, n > 0 ? static_cast<std::size_t>(n) : 0));
 }
 
 TEST(KernelModule, ModuleHandlesByName) {
