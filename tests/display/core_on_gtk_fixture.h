@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "display/gtk/testing/x11_probe.h"
+#include "tests/support/x11/X11Probe.h"
 #include "win32/win32.h"
 
 namespace plat::test {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "display/display.h"
-#include "display/gtk/testing/x11_probe.h"
+#include "tests/support/x11/X11Probe.h"
 
 namespace plat::test {
 

@@ -12,7 +12,7 @@
 #include "core/window_dc_provider.h"
 #include "display/display.h"
 #include "display/gtk/create_gtk_display.h"
-#include "display/gtk/testing/x11_probe.h"
+#include "tests/support/x11/X11Probe.h"
 #include "platform/testing/test_hooks.h"
 #include "win32/win32.h"
 

@@ -1,4 +1,4 @@
-#include "display/gtk/testing/x11_probe.h"
+#include "tests/support/x11/X11Probe.h"
 
 #include <chrono>
 #include <thread>
