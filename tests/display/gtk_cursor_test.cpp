@@ -6,10 +6,12 @@
 
 #include <string>
 
-#include "tests/display/core_on_gtk_fixture.h"
+#include "tests/support/x11/GtkWindowSystemSession.h"
 
 namespace plat::test {
 namespace {
+
+using test_support::GtkWindowSystemTest;
 
 constexpr RECT kWindow{300, 200, 700, 500};
 constexpr int kBorder = 6;
@@ -35,11 +37,10 @@ LPCWSTR ClientCursor(POINT screen) {
   return IDC_ARROW;
 }
 
-class GtkCursorTest : public CoreOnGtkTest {
+class GtkCursorTest : public GtkWindowSystemTest {
  protected:
   void SetUp() override {
-    CoreOnGtkTest::SetUp();
-    if (IsSkipped()) return;
+    if (IsSkipped() || HasFatalFailure()) return;
     SetHandler([](HWND hwnd, UINT message, WPARAM, LPARAM lparam) -> std::optional<LRESULT> {
       if (message == WM_NCHITTEST) return HitTest(POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
       if (message == WM_SETCURSOR && LOWORD(lparam) == HTCLIENT) {
@@ -57,8 +58,8 @@ class GtkCursorTest : public CoreOnGtkTest {
   // Moves the pointer and waits for the cursor; answers the cursor's name.
   std::string CursorAt(POINT point, const std::string& wanted) {
     Xdotool("mousemove " + std::to_string(point.x) + " " + std::to_string(point.y));
-    PumpUntil([&] { return probe_.CursorName() == wanted; });
-    return probe_.CursorName();
+    PumpUntil([&] { return probe().CursorName() == wanted; });
+    return probe().CursorName();
   }
 };
 
@@ -90,7 +91,7 @@ TEST_F(GtkCursorTest, EachPlaceShowsTheDesktopCursorOfItsKind) {
 TEST_F(GtkCursorTest, SetCursorWithNoCursorHidesIt) {
   ASSERT_EQ(CursorAt({kWindow.left + 100, (kWindow.top + kWindow.bottom) / 2}, "default"), "default");
   Xdotool("mousemove " + std::to_string(kWindow.left + 20) + " " + std::to_string(kWindow.bottom - 20));
-  EXPECT_TRUE(PumpUntil([&] { return probe_.CursorIsBlank(); }));
+  EXPECT_TRUE(PumpUntil([&] { return probe().CursorIsBlank(); }));
   EXPECT_EQ(CursorAt({kWindow.left + 100, (kWindow.top + kWindow.bottom) / 2}, "default"), "default")
       << "the cursor comes back";
 }

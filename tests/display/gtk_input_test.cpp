@@ -4,18 +4,23 @@
 
 #include <string>
 
-#include "tests/display/display_fixture.h"
+#include "tests/support/x11/GtkDisplaySession.h"
 #include "win32/user.h"
 
 namespace plat::test {
 namespace {
 
+using test_support::DisplayFrame;
+using test_support::GtkDisplayTest;
+using test_support::RecordingDelegate;
+using test_support::Reported;
+
 char kWindow[] = "window";
 
 using GtkInput = GtkDisplayTest;
 
-const TestFrame& Grey() {
-  static const TestFrame frame(200, 150, [](int, int) { return 0xFF808080u; });
+const DisplayFrame& Grey() {
+  static const DisplayFrame frame(200, 150, [](int, int) { return 0xFF808080u; });
   return frame;
 }
 
@@ -25,13 +30,13 @@ TEST_F(GtkInput, PointerMovesAndButtonsInScreenCoordinates) {
   std::unique_ptr<DisplayWindow> window = ShowWindow(kWindow, {400, 200, 600, 350}, "pointer", Grey());
   Xdotool("mousemove 457 263");
   ASSERT_TRUE(PumpUntil([&] {
-    const auto moves = delegate_.Of(Reported::Kind::kMove);
+    const auto moves = delegate().Of(Reported::Kind::kMove);
     return !moves.empty() && moves.back().x == 457 && moves.back().y == 263;
   }));
 
   Xdotool("click 1 click 3 click 2");
-  ASSERT_TRUE(PumpUntil([&] { return Buttons(delegate_).size() >= 6; }));
-  const std::vector<Reported> buttons = Buttons(delegate_);
+  ASSERT_TRUE(PumpUntil([&] { return Buttons(delegate()).size() >= 6; }));
+  const std::vector<Reported> buttons = Buttons(delegate());
   const PointerButton expected[] = {PointerButton::kLeft, PointerButton::kRight, PointerButton::kMiddle};
   for (int i = 0; i < 6; ++i) {
     EXPECT_EQ(buttons[i].button, expected[i / 2]) << i;
@@ -46,9 +51,9 @@ TEST_F(GtkInput, DoubleAndTripleClicksArePlainClicks) {
   // show up as a third press.
   std::unique_ptr<DisplayWindow> window = ShowWindow(kWindow, {400, 200, 600, 350}, "double", Grey());
   Xdotool("mousemove 450 250 click --repeat 3 --delay 60 1");
-  ASSERT_TRUE(PumpUntil([&] { return Buttons(delegate_).size() >= 6; }));
+  ASSERT_TRUE(PumpUntil([&] { return Buttons(delegate()).size() >= 6; }));
   PumpFor(200);
-  const std::vector<Reported> buttons = Buttons(delegate_);
+  const std::vector<Reported> buttons = Buttons(delegate());
   ASSERT_EQ(buttons.size(), 6u);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(buttons[i].down, i % 2 == 0) << i;
 }
@@ -56,48 +61,48 @@ TEST_F(GtkInput, DoubleAndTripleClicksArePlainClicks) {
 TEST_F(GtkInput, ModifiersHeldDuringAClick) {
   std::unique_ptr<DisplayWindow> window = ShowWindow(kWindow, {400, 200, 600, 350}, "modifiers", Grey(), true);
   Xdotool("mousemove 450 250 keydown shift keydown ctrl click 1 keyup ctrl keyup shift");
-  ASSERT_TRUE(PumpUntil([&] { return Buttons(delegate_).size() >= 2; }));
-  EXPECT_EQ(Buttons(delegate_)[0].modifiers, kModShift | kModControl);
+  ASSERT_TRUE(PumpUntil([&] { return Buttons(delegate()).size() >= 2; }));
+  EXPECT_EQ(Buttons(delegate())[0].modifiers, kModShift | kModControl);
 }
 
 TEST_F(GtkInput, WheelNotchesAre120AwayFromTheUser) {
   std::unique_ptr<DisplayWindow> window = ShowWindow(kWindow, {400, 200, 600, 350}, "wheel", Grey());
   Xdotool("mousemove 500 300 click 4 click 4 click 5");
-  ASSERT_TRUE(PumpUntil([&] { return delegate_.Of(Reported::Kind::kWheel).size() >= 3; }));
+  ASSERT_TRUE(PumpUntil([&] { return delegate().Of(Reported::Kind::kWheel).size() >= 3; }));
   PumpFor(200);
-  const std::vector<Reported> wheel = delegate_.Of(Reported::Kind::kWheel);
+  const std::vector<Reported> wheel = delegate().Of(Reported::Kind::kWheel);
   ASSERT_EQ(wheel.size(), 3u);  // each notch once, smooth or not
   EXPECT_EQ(wheel[0].delta, 120);
   EXPECT_EQ(wheel[1].delta, 120);
   EXPECT_EQ(wheel[2].delta, -120);
   EXPECT_EQ(wheel[2].x, 500);
   EXPECT_EQ(wheel[2].y, 300);
-  EXPECT_TRUE(Buttons(delegate_).empty());
+  EXPECT_TRUE(Buttons(delegate()).empty());
 }
 
 TEST_F(GtkInput, LeavingTheWindowIsReportedUnlessGrabbed) {
   std::unique_ptr<DisplayWindow> window = ShowWindow(kWindow, {400, 200, 600, 350}, "leave", Grey());
   Xdotool("mousemove 450 250");
-  ASSERT_TRUE(PumpUntil([&] { return !delegate_.Of(Reported::Kind::kMove).empty(); }));
+  ASSERT_TRUE(PumpUntil([&] { return !delegate().Of(Reported::Kind::kMove).empty(); }));
   Xdotool("mousemove 20 20");
-  ASSERT_TRUE(PumpUntil([&] { return !delegate_.Of(Reported::Kind::kLeft).empty(); }));
+  ASSERT_TRUE(PumpUntil([&] { return !delegate().Of(Reported::Kind::kLeft).empty(); }));
 
   // Grabbed, the window gets the pointer everywhere, clicks outside too.
   Xdotool("mousemove 450 250");
-  ASSERT_TRUE(PumpUntil([&] { return delegate_.Of(Reported::Kind::kMove).size() >= 2; }));
-  delegate_.Clear();
+  ASSERT_TRUE(PumpUntil([&] { return delegate().Of(Reported::Kind::kMove).size() >= 2; }));
+  delegate().Clear();
   window->GrabPointer(true);
   Xdotool("mousemove 30 40 click 1");
-  ASSERT_TRUE(PumpUntil([&] { return Buttons(delegate_).size() >= 2; }));
-  EXPECT_EQ(Buttons(delegate_)[0].x, 30);
-  EXPECT_EQ(Buttons(delegate_)[0].y, 40);
-  EXPECT_TRUE(delegate_.Of(Reported::Kind::kLeft).empty());
+  ASSERT_TRUE(PumpUntil([&] { return Buttons(delegate()).size() >= 2; }));
+  EXPECT_EQ(Buttons(delegate())[0].x, 30);
+  EXPECT_EQ(Buttons(delegate())[0].y, 40);
+  EXPECT_TRUE(delegate().Of(Reported::Kind::kLeft).empty());
 
   window->GrabPointer(false);
-  delegate_.Clear();
+  delegate().Clear();
   Xdotool("mousemove 35 45 click 1");
   PumpFor(300);
-  EXPECT_TRUE(Buttons(delegate_).empty());
+  EXPECT_TRUE(Buttons(delegate()).empty());
 }
 
 struct KeyCase {
@@ -128,7 +133,7 @@ TEST_F(GtkInput, KeysGiveVirtualKeysTextAndModifiers) {
   std::unique_ptr<DisplayWindow> window = ShowWindow(window_name, {400, 200, 600, 350}, "keys", Grey(), true);
   // Activation takes the keyboard focus, even with no window manager.
   ASSERT_TRUE(PumpUntil([&] {
-    const auto focus = delegate_.Of(Reported::Kind::kFocus);
+    const auto focus = delegate().Of(Reported::Kind::kFocus);
     return !focus.empty() && focus.back().down && focus.back().window == window_name;
   }));
 
@@ -164,13 +169,13 @@ TEST_F(GtkInput, KeysGiveVirtualKeysTextAndModifiers) {
   };
   for (const KeyCase& key_case : cases) {
     SCOPED_TRACE(key_case.keys);
-    delegate_.Clear();
+    delegate().Clear();
     Xdotool(std::string("key ") + key_case.keys);
     ASSERT_TRUE(PumpUntil([&] {
-      const auto keys = delegate_.Of(Reported::Kind::kKey);
+      const auto keys = delegate().Of(Reported::Kind::kKey);
       return MainKeyDown(keys) != nullptr && HeldKeys(keys) == 0;
     }));
-    const std::vector<Reported> keys = delegate_.Of(Reported::Kind::kKey);
+    const std::vector<Reported> keys = delegate().Of(Reported::Kind::kKey);
     const Reported* down = MainKeyDown(keys);
     EXPECT_EQ(down->key, key_case.virtual_key);
     EXPECT_EQ(down->text, key_case.text);
@@ -186,7 +191,7 @@ TEST_F(GtkInput, KeysGiveVirtualKeysTextAndModifiers) {
 
 TEST_F(GtkInput, ModifierKeysReportThemselvesHeldThenFree) {
   std::unique_ptr<DisplayWindow> window = ShowWindow(kWindow, {400, 200, 600, 350}, "modkeys", Grey(), true);
-  ASSERT_TRUE(PumpUntil([&] { return !delegate_.Of(Reported::Kind::kFocus).empty(); }));
+  ASSERT_TRUE(PumpUntil([&] { return !delegate().Of(Reported::Kind::kFocus).empty(); }));
   const struct {
     const char* key;
     unsigned virtual_key;
@@ -194,13 +199,13 @@ TEST_F(GtkInput, ModifierKeysReportThemselvesHeldThenFree) {
   } cases[] = {{"Shift_L", VK_SHIFT, kModShift}, {"Control_R", VK_CONTROL, kModControl}, {"Alt_L", VK_MENU, kModAlt}};
   for (const auto& key_case : cases) {
     SCOPED_TRACE(key_case.key);
-    delegate_.Clear();
+    delegate().Clear();
     Xdotool(std::string("key ") + key_case.key);
     ASSERT_TRUE(PumpUntil([&] {
-      const auto keys = delegate_.Of(Reported::Kind::kKey);
+      const auto keys = delegate().Of(Reported::Kind::kKey);
       return !keys.empty() && HeldKeys(keys) == 0;
     }));
-    const std::vector<Reported> keys = delegate_.Of(Reported::Kind::kKey);
+    const std::vector<Reported> keys = delegate().Of(Reported::Kind::kKey);
     EXPECT_TRUE(keys.front().down);
     EXPECT_EQ(keys.front().modifiers, key_case.modifier);
     EXPECT_EQ(keys.back().modifiers, 0u);

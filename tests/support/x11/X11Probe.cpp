@@ -9,7 +9,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/Xfixes.h>
 
-namespace plat::test {
+namespace test_support {
 namespace {
 
 std::string Utf8Property(::Display* display, Window window, const char* name) {
@@ -62,17 +62,17 @@ unsigned long X11Probe::FindWindow(const std::string& title) const {
   return found;
 }
 
-std::optional<ScreenRect> X11Probe::Geometry(unsigned long window) const {
+std::optional<plat::ScreenRect> X11Probe::Geometry(unsigned long window) const {
   XWindowAttributes attributes;
   if (XGetWindowAttributes(display_, window, &attributes) == 0) return std::nullopt;
   int x = 0;
   int y = 0;
   Window child = 0;
   XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
-  return ScreenRect{x, y, x + attributes.width, y + attributes.height};
+  return plat::ScreenRect{x, y, x + attributes.width, y + attributes.height};
 }
 
-unsigned long X11Probe::FindWindowAt(const ScreenRect& bounds) const {
+unsigned long X11Probe::FindWindowAt(const plat::ScreenRect& bounds) const {
   Window root = DefaultRootWindow(display_);
   Window parent = 0;
   Window* children = nullptr;
@@ -82,7 +82,7 @@ unsigned long X11Probe::FindWindowAt(const ScreenRect& bounds) const {
   // Children come bottom first: the last match is the topmost.
   for (unsigned int i = 0; i < count; ++i) {
     if (!IsShown(children[i])) continue;
-    const std::optional<ScreenRect> geometry = Geometry(children[i]);
+    const std::optional<plat::ScreenRect> geometry = Geometry(children[i]);
     if (geometry && geometry->left == bounds.left && geometry->top == bounds.top &&
         geometry->right == bounds.right && geometry->bottom == bounds.bottom) {
       found = children[i];
@@ -147,7 +147,7 @@ std::uint32_t X11Probe::PixelAt(int x, int y) const {
   return pixel;
 }
 
-std::vector<std::uint32_t> X11Probe::PixelsIn(const ScreenRect& area) const {
+std::vector<std::uint32_t> X11Probe::PixelsIn(const plat::ScreenRect& area) const {
   std::vector<std::uint32_t> pixels;
   if (area.Width() <= 0 || area.Height() <= 0) return pixels;
   XImage* image = XGetImage(display_, DefaultRootWindow(display_), area.left, area.top,
@@ -184,7 +184,7 @@ bool X11Probe::CursorIsBlank() const {
   return blank;
 }
 
-unsigned long X11Probe::CreateClickCatcher(const ScreenRect& bounds, std::uint32_t rgb) {
+unsigned long X11Probe::CreateClickCatcher(const plat::ScreenRect& bounds, std::uint32_t rgb) {
   Window window = XCreateSimpleWindow(display_, DefaultRootWindow(display_), bounds.left, bounds.top,
                                       static_cast<unsigned>(bounds.Width()), static_cast<unsigned>(bounds.Height()), 0,
                                       0, rgb);
@@ -220,4 +220,4 @@ void X11Probe::RequestClose(unsigned long window) const {
   XFlush(display_);
 }
 
-}  // namespace plat::test
+}  // namespace test_support

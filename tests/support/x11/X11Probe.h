@@ -1,7 +1,7 @@
 // What another X client sees of the display: windows by title or place,
 // their geometry and properties, the input focus, the pixels on screen and
 // the pointer's cursor. Also plays the part of a window manager asking a
-// window to close.
+// window to close, and of another program's window below ours.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 
 struct _XDisplay;
 
-namespace plat::test {
+namespace test_support {
 
 class X11Probe {
  public:
@@ -30,9 +30,9 @@ class X11Probe {
   // The mapped top-level window whose _NET_WM_NAME is `title` (UTF-8), or 0.
   unsigned long FindWindow(const std::string& title) const;
   // Outer bounds on the screen.
-  std::optional<ScreenRect> Geometry(unsigned long window) const;
+  std::optional<plat::ScreenRect> Geometry(unsigned long window) const;
   // The topmost mapped top-level window with exactly these bounds, or 0.
-  unsigned long FindWindowAt(const ScreenRect& bounds) const;
+  unsigned long FindWindowAt(const plat::ScreenRect& bounds) const;
   bool IsShown(unsigned long window) const;
   // The X input focus, or 0 for none.
   unsigned long FocusedWindow() const;
@@ -47,7 +47,7 @@ class X11Probe {
   std::uint32_t PixelAt(int x, int y) const;
   // 0xRRGGBB of the screen pixels in `area`, top row first; empty when the
   // area is not on the screen.
-  std::vector<std::uint32_t> PixelsIn(const ScreenRect& area) const;
+  std::vector<std::uint32_t> PixelsIn(const plat::ScreenRect& area) const;
 
   // The name of the cursor the pointer shows now ("default", "pointer",
   // "ew-resize", ...: the theme's name; empty for an unnamed cursor).
@@ -58,7 +58,7 @@ class X11Probe {
   // A plain window of this client in `rgb`, mapped now (so below the
   // windows mapped later), that counts the clicks it receives: what a
   // shaped window lets through lands there.
-  unsigned long CreateClickCatcher(const ScreenRect& bounds, std::uint32_t rgb);
+  unsigned long CreateClickCatcher(const plat::ScreenRect& bounds, std::uint32_t rgb);
   int ClicksReceived(unsigned long catcher);
 
   // WM_DELETE_WINDOW, as a window manager sends for its close button.
@@ -69,4 +69,4 @@ class X11Probe {
   std::map<unsigned long, int> clicks_;
 };
 
-}  // namespace plat::test
+}  // namespace test_support
