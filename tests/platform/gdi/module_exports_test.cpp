@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "tests/support/PixelCanvas.h"
+#include "kernel/module.h"
 #include "loader/module_exports.h"
 #include "win32/gdi.h"
 #include "win32/kernel.h"
@@ -48,6 +49,17 @@ INSTANTIATE_TEST_SUITE_P(Names, LibraryNameTest,
                                            NameCase{u"User32.dll", true}, NameCase{u"msimg32.", false},
                                            NameCase{u"msimg32.dll.bak", false}, NameCase{u"gdiplus.dll", false},
                                            NameCase{u"", false}, NameCase{nullptr, false}));
+
+TEST(ModuleExportsTest, ModuleHandlesByName) {
+  EXPECT_NE(plat::ProgramInstance(), nullptr);
+  EXPECT_EQ(GetModuleHandleW(nullptr), plat::ProgramInstance());
+  // The platform's own libraries are found by name; nothing else is.
+  const HMODULE user32 = GetModuleHandleW(u"User32.dll");
+  EXPECT_NE(user32, nullptr);
+  EXPECT_NE(user32, plat::ProgramInstance());
+  EXPECT_EQ(GetModuleHandleW(u"nosuch.dll"), nullptr);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
+}
 
 TEST(ModuleExportsTest, ImageLibraryIsFoundByHandleOnlyWhileLoaded) {
   EXPECT_EQ(plat::FindLoadedPlatformModule(u"msimg32.dll"), nullptr);

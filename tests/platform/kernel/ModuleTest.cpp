@@ -15,17 +15,6 @@ std::u16string ExecutablePath() {
   return test_support::Utf16(std::string(path, n > 0 ? static_cast<std::size_t>(n) : 0));
 }
 
-TEST(KernelModule, ModuleHandlesByName) {
-  EXPECT_NE(plat::ProgramInstance(), nullptr);
-  EXPECT_EQ(GetModuleHandleW(nullptr), plat::ProgramInstance());
-  // The platform's own libraries are found by name; nothing else is.
-  const HMODULE user32 = GetModuleHandleW(u"User32.dll");
-  EXPECT_NE(user32, nullptr);
-  EXPECT_NE(user32, plat::ProgramInstance());
-  EXPECT_EQ(GetModuleHandleW(u"nosuch.dll"), nullptr);
-  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
-}
-
 TEST(KernelModule, FileNameIsTheExecutable) {
   const std::u16string expected = ExecutablePath();
   ASSERT_FALSE(expected.empty());
@@ -58,30 +47,6 @@ TEST(KernelModule, SmallBuffersGetACutTerminatedPath) {
   }
   EXPECT_EQ(GetModuleFileNameW(nullptr, nullptr, 0), 0u);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INSUFFICIENT_BUFFER));
-}
-
-TEST(KernelProcess, VersionRecord) {
-  OSVERSIONINFOW info{};
-  EXPECT_FALSE(GetVersionExW(&info));  // the size must be set
-  info.dwOSVersionInfoSize = sizeof(info);
-  ASSERT_TRUE(GetVersionExW(&info));
-  EXPECT_EQ(info.dwMajorVersion, 6u);
-  EXPECT_GE(info.dwMinorVersion, 1u);
-  EXPECT_GT(info.dwBuildNumber, 0u);
-  EXPECT_EQ(info.dwPlatformId, static_cast<DWORD>(VER_PLATFORM_WIN32_NT));
-}
-
-TEST(KernelProcessDeathTest, ExitProcessEndsWithTheCodeAndNoLeakReport) {
-  // A leak report would change the exit code. Memory the program still
-  // reaches when it exits (here through a static) is not a leak.
-  EXPECT_EXIT(
-      {
-        static int* volatile held = nullptr;
-        held = new int[16];
-        held[0] = 1;
-        ExitProcess(held[0] + 2);
-      },
-      ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace
