@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The launcher on a real X display: its window "Velmora" appears centred in
 # the work area, the idle program uses no CPU, and Alt+F4 ends it with exit
-# code 0. Runs on its own Xvfb (tests/display/CMakeLists.txt); $GATREL is the
+# code 0. Runs on its own Xvfb (tests/app/CMakeLists.txt); $GATREL is the
 # program. GATREL_WINDOW_SIZE (WIDTHxHEIGHT), when set, is the size the
 # window must have.
 set -euo pipefail
