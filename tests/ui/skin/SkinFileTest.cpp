@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/ui/skin/archive/SkinFileFixture.h"
+#include "tests/ui/skin/SkinFileFixture.h"
 
 namespace archivetest {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/ui/skin/xml/XmlTestSupport.h"
+#include "tests/ui/skin/XmlTestSupport.h"
 
 namespace SkinUI {
 namespace {

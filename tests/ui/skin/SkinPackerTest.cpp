@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/skin/archive/ArchiveTestSupport.h"
+#include "tests/ui/skin/ArchiveTestSupport.h"
 #include "tools/skinpack/SkinPacker.h"
 #include "ui/skin/SkinArchive.h"
 

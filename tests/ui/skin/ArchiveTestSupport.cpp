@@ -1,5 +1,5 @@
-#include "tests/ui/skin/archive/ArchiveTestSupport.h"
-#include "tests/ui/skin/archive/SkinFileFixture.h"
+#include "tests/ui/skin/ArchiveTestSupport.h"
+#include "tests/ui/skin/SkinFileFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/ui/skin/archive/ArchiveTestSupport.h"
+#include "tests/ui/skin/ArchiveTestSupport.h"
 #include "ui/skin/SkinArchive.h"
 
 namespace SkinUI {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/ui/skin/archive/SkinFileFixture.h"
+#include "tests/ui/skin/SkinFileFixture.h"
 #include "ui/skin/SkinArchive.h"
 
 namespace archivetest {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/support/TestText.h"
-#include "tests/ui/skin/archive/SkinFileFixture.h"
+#include "tests/ui/skin/SkinFileFixture.h"
 #include "ui/skin/SkinArchive.h"
 #include "win32/kernel.h"
 #include "win32/resource.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/support/framework/FrameworkSession.h"
-#include "tests/ui/skin/archive/ArchiveTestSupport.h"
+#include "tests/ui/skin/ArchiveTestSupport.h"
 #include "ui/control/WindowManager.h"
 #include "ui/skin/SkinFile.h"
 

@@ -9,7 +9,7 @@
 #include "tests/support/framework/FrameworkSession.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestText.h"
-#include "tests/ui/skin/xml/XmlTestSupport.h"
+#include "tests/ui/skin/XmlTestSupport.h"
 #include "ui/control/WindowManager.h"
 #include "win32/kernel.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/skin/xml/XmlTestSupport.h"
+#include "tests/ui/skin/XmlTestSupport.h"
 
 namespace SkinUI {
 namespace {

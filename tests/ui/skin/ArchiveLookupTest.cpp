@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/ui/skin/archive/ArchiveTestSupport.h"
+#include "tests/ui/skin/ArchiveTestSupport.h"
 #include "ui/skin/SkinArchive.h"
 
 namespace SkinUI {
