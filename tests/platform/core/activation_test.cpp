@@ -7,14 +7,9 @@
 namespace core_test {
 namespace {
 
-using test_support::Button;
-using test_support::Click;
-using test_support::LoggedMessage;
-using test_support::LoggedWindows;
-using test_support::MoveMouse;
-using test_support::Pump;
+using namespace test_support;
 
-using ActivationTest = test_support::LoggedWindowTest;
+using ActivationTest = LoggedWindowTest;
 
 const std::vector<UINT> kActivationMessages = {WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS};
 

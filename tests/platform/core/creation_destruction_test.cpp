@@ -7,10 +7,9 @@
 namespace core_test {
 namespace {
 
-using test_support::LoggedMessage;
-using test_support::LoggedWindows;
+using namespace test_support;
 
-using CreationTest = test_support::LoggedWindowTest;
+using CreationTest = LoggedWindowTest;
 
 TEST_F(CreationTest, TopLevelWindowGetsCreationMessagesInPlatformOrder) {
   const HWND hwnd = CreateLoggedWindow();
@@ -135,7 +134,7 @@ TEST_F(CreationTest, ProcedureCanRefuseCreation) {
   }
 }
 
-using DestructionTest = test_support::LoggedWindowTest;
+using DestructionTest = LoggedWindowTest;
 
 TEST_F(DestructionTest, OwnedWindowsGoFirstThenDestroyChildrenNcDestroy) {
   const HWND owner = CreateLoggedWindow();
@@ -226,7 +225,7 @@ TEST_F(DestructionTest, PostedMessagesOfADestroyedWindowAreDropped) {
   EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_USER, WM_USER + 10, PM_REMOVE));
 }
 
-using ClassTest = test_support::LoggedWindowTest;
+using ClassTest = LoggedWindowTest;
 
 TEST_F(ClassTest, RegisteringANameTwiceFailsWithAlreadyExists) {
   WNDCLASSEXW wc{};

@@ -8,10 +8,9 @@
 namespace core_test {
 namespace {
 
-using test_support::MoveMouse;
-using test_support::Pump;
+using namespace test_support;
 
-using CursorTest = test_support::LoggedWindowTest;
+using CursorTest = LoggedWindowTest;
 
 HCURSOR DisplayedCursor(HWND hwnd) {
   plat::DisplayWindowStateForTest state;

@@ -9,10 +9,9 @@
 namespace core_test {
 namespace {
 
-using test_support::MoveMouse;
-using test_support::Pump;
+using namespace test_support;
 
-using DisplayEventsTest = test_support::LoggedWindowTest;
+using DisplayEventsTest = LoggedWindowTest;
 
 TEST_F(DisplayEventsTest, CloseRequestBecomesScCloseThenWmClose) {
   const HWND hwnd = CreateLoggedWindow();

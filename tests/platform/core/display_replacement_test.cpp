@@ -13,9 +13,9 @@
 namespace core_test {
 namespace {
 
-using test_support::Pump;
+using namespace test_support;
 
-using DisplayReplacement = test_support::LoggedWindowTest;
+using DisplayReplacement = LoggedWindowTest;
 
 TEST_F(DisplayReplacement, PostsAndSendsFromOtherThreadsWakeWhicheverDisplayIsInstalled) {
   constexpr int kPosters = 3;

@@ -7,15 +7,9 @@
 namespace core_test {
 namespace {
 
-using test_support::Button;
-using test_support::Key;
-using test_support::LoggedMessage;
-using test_support::LoggedWindows;
-using test_support::MoveMouse;
-using test_support::Pump;
-using test_support::Tap;
+using namespace test_support;
 
-using KeyboardTest = test_support::LoggedWindowTest;
+using KeyboardTest = LoggedWindowTest;
 
 struct Stroke {
   UINT message;
@@ -167,7 +161,7 @@ TEST_F(KeyboardTest, AltF4LeavesAWindowThatHandlesScCloseItself) {
   EXPECT_EQ(MessagesOf(hwnd, {WM_CLOSE}), std::vector<UINT>{});
 }
 
-using KeyboardHookTest = test_support::LoggedWindowTest;
+using KeyboardHookTest = LoggedWindowTest;
 
 struct HookCall {
   int code;
@@ -192,7 +186,7 @@ LRESULT CALLBACK SecondHook(int code, WPARAM wparam, LPARAM lparam) {
   return CallNextHookEx(g_second_hook, code, wparam, lparam);
 }
 
-class KeyboardHookFixture : public test_support::LoggedWindowTest {
+class KeyboardHookFixture : public LoggedWindowTest {
  protected:
   void SetUp() override {
     LoggedWindowTest::SetUp();

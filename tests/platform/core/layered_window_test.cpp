@@ -15,24 +15,14 @@
 namespace core_test {
 namespace {
 
-using test_support::Canvas;
-using test_support::Click;
-using test_support::KnownDisplayState;
-using test_support::LoggedWindows;
-using test_support::PixelOf;
-using test_support::PresentedWindowPixel;
-using test_support::Pump;
-using test_support::Rgb;
-using test_support::Rows;
-using test_support::ScreenPixel;
-using test_support::ShowLayeredPicture;
+using namespace test_support;
 
 constexpr COLORREF kRed = RGB(220, 20, 20);
 constexpr COLORREF kGreen = RGB(20, 200, 20);
 constexpr COLORREF kBlue = RGB(20, 20, 220);
 constexpr std::uint32_t kOpaqueRed = 0xFF000000u | PixelOf(kRed);
 
-using LayeredWindowTest = test_support::LoggedWindowTest;
+using LayeredWindowTest = LoggedWindowTest;
 
 LONG ExStyle(HWND hwnd) { return GetWindowLongW(hwnd, GWL_EXSTYLE); }
 

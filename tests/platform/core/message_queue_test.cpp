@@ -13,10 +13,9 @@
 namespace core_test {
 namespace {
 
-using test_support::MoveMouse;
-using test_support::Pump;
+using namespace test_support;
 
-using MessageQueueTest = test_support::LoggedWindowTest;
+using MessageQueueTest = LoggedWindowTest;
 
 TEST_F(MessageQueueTest, SentMessageRunsAtOncePostedWaitsForRetrieval) {
   const HWND hwnd = CreateLoggedWindow();

@@ -8,15 +8,9 @@
 namespace core_test {
 namespace {
 
-using test_support::Button;
-using test_support::Click;
-using test_support::Key;
-using test_support::LoggedMessage;
-using test_support::LoggedWindows;
-using test_support::MoveMouse;
-using test_support::Pump;
+using namespace test_support;
 
-using MouseTest = test_support::LoggedWindowTest;
+using MouseTest = LoggedWindowTest;
 
 const LoggedMessage* Last(HWND hwnd, UINT message) {
   const LoggedMessage* found = nullptr;
@@ -28,7 +22,7 @@ const LoggedMessage* Last(HWND hwnd, UINT message) {
 
 // A captioned, resizable window: frame 4, caption 23, so the client area
 // starts at (104, 127) for a window at (100, 100).
-class FramedWindowTest : public test_support::LoggedWindowTest {
+class FramedWindowTest : public LoggedWindowTest {
  protected:
   void SetUp() override {
     LoggedWindowTest::SetUp();
@@ -165,7 +159,7 @@ TEST_F(MouseTest, CaptureMovingToAnotherWindowTellsTheFirst) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
-class HoverTest : public test_support::LoggedWindowTest {
+class HoverTest : public LoggedWindowTest {
  protected:
   void SetUp() override {
     LoggedWindowTest::SetUp();

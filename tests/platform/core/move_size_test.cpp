@@ -8,11 +8,7 @@
 namespace core_test {
 namespace {
 
-using test_support::Button;
-using test_support::LoggedMessage;
-using test_support::MoveMouse;
-using test_support::Pump;
-using test_support::Tap;
+using namespace test_support;
 
 RECT RectOf(HWND hwnd) {
   RECT rect{};
@@ -28,7 +24,7 @@ void Drag(POINT from, std::vector<POINT> path) {
   Pump();
 }
 
-class MoveSizeTest : public test_support::LoggedWindowTest {
+class MoveSizeTest : public LoggedWindowTest {
  protected:
   void SetUp() override {
     LoggedWindowTest::SetUp();

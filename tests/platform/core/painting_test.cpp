@@ -11,7 +11,7 @@
 namespace core_test {
 namespace {
 
-using test_support::Pump;
+using namespace test_support;
 
 // Stands in for the GDI: a DC remembers its target, and Fill paints its clip.
 class FakeDcProvider : public plat::WindowDcProvider {
@@ -70,7 +70,7 @@ class FakeDcProvider : public plat::WindowDcProvider {
   int next_ = 0;
 };
 
-class PaintingTest : public test_support::LoggedWindowTest {
+class PaintingTest : public LoggedWindowTest {
  protected:
   void SetUp() override {
     LoggedWindowTest::SetUp();
@@ -312,7 +312,7 @@ TEST_F(PaintingTest, DefaultEraseFillsWithTheClassBrush) {
 }
 
 // No provider at all, as before the GDI's is installed.
-class WithoutGdiTest : public test_support::LoggedWindowTest {
+class WithoutGdiTest : public LoggedWindowTest {
  protected:
   void SetUp() override { plat::SetWindowDcProvider(nullptr); }
   void TearDown() override { plat::InstallGdiWindowDcProvider(); }

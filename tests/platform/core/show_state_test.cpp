@@ -8,10 +8,7 @@
 namespace core_test {
 namespace {
 
-using test_support::Click;
-using test_support::LoggedMessage;
-using test_support::LoggedWindows;
-using test_support::Pump;
+using namespace test_support;
 
 RECT WindowRectOf(HWND hwnd) {
   RECT rect{};
@@ -41,7 +38,7 @@ const LoggedMessage* LastSize(HWND hwnd) {
   return found;
 }
 
-using ShowStateTest = test_support::LoggedWindowTest;
+using ShowStateTest = LoggedWindowTest;
 
 TEST_F(ShowStateTest, MaximiseFillsTheWorkAreaAndRestoreComesBack) {
   const HWND hwnd = CreateLoggedWindow(RECT{100, 100, 500, 400});

@@ -10,14 +10,9 @@
 namespace core_test {
 namespace {
 
-using test_support::KnownDisplayState;
-using test_support::PixelOf;
-using test_support::PresentedWindowPixel;
-using test_support::Pump;
-using test_support::Rgb;
-using test_support::ScreenPixel;
+using namespace test_support;
 
-using SurfaceTest = test_support::LoggedWindowTest;
+using SurfaceTest = LoggedWindowTest;
 
 constexpr COLORREF kRed = RGB(220, 20, 20);
 constexpr COLORREF kGreen = RGB(20, 200, 20);
@@ -53,7 +48,7 @@ struct BrushCase {
   std::uint32_t expected;
 };
 
-class ClassBrushTest : public test_support::LoggedWindowTest, public ::testing::WithParamInterface<BrushCase> {};
+class ClassBrushTest : public LoggedWindowTest, public ::testing::WithParamInterface<BrushCase> {};
 
 TEST_P(ClassBrushTest, APlainWindowShowsItsClassBrush) {
   const BrushCase& c = GetParam();
@@ -95,7 +90,7 @@ struct ClipCase {
   std::uint32_t parent_again;  // inside A after only the parent painted again
 };
 
-class ChildClippingTest : public test_support::LoggedWindowTest, public ::testing::WithParamInterface<ClipCase> {};
+class ChildClippingTest : public LoggedWindowTest, public ::testing::WithParamInterface<ClipCase> {};
 
 TEST_P(ChildClippingTest, ChildrenDrawOnlyWhereTheyShow) {
   const ClipCase& c = GetParam();

@@ -6,9 +6,9 @@
 namespace core_test {
 namespace {
 
-using test_support::Pump;
+using namespace test_support;
 
-using TimerTest = test_support::LoggedWindowTest;
+using TimerTest = LoggedWindowTest;
 
 std::vector<MSG> TakeTimers() {
   std::vector<MSG> timers;

@@ -13,8 +13,7 @@
 namespace core_test {
 namespace {
 
-using test_support::MoveMouse;
-using test_support::Pump;
+using namespace test_support;
 
 constexpr DWORD kUntouched = 0xDEAD;  // a last error no call sets
 
@@ -147,7 +146,7 @@ TEST_F(UiThreadBinding, AWorkerThatCallsFirstLeavesTheUiThreadItsWindows) {
   EXPECT_FALSE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) << "the worker's quit ends nothing here";
 }
 
-using UiThreadCallsFromWorkers = test_support::LoggedWindowTest;
+using UiThreadCallsFromWorkers = LoggedWindowTest;
 
 TEST_F(UiThreadCallsFromWorkers, PostsAndQueriesWorkWindowCallsAreRefused) {
   const HWND hwnd = CreateLoggedWindow();

@@ -12,8 +12,7 @@
 
 namespace {
 
-using test_support::PixelOf;
-using test_support::PresentedWindowPixel;
+using namespace test_support;
 
 constexpr COLORREF kRed = RGB(200, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 200);
@@ -33,7 +32,7 @@ LRESULT CALLBACK PaintRed(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-class WindowPaintTest : public test_support::LoggedWindowTest {
+class WindowPaintTest : public LoggedWindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(RegisterWindowClass(u"GdiPaintRed", PaintRed));

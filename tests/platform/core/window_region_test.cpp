@@ -12,24 +12,14 @@
 namespace core_test {
 namespace {
 
-using test_support::Canvas;
-using test_support::Click;
-using test_support::KnownDisplayState;
-using test_support::LoggedWindows;
-using test_support::PixelOf;
-using test_support::PresentedWindowPixel;
-using test_support::Pump;
-using test_support::Rgb;
-using test_support::Rows;
-using test_support::ScreenPixel;
-using test_support::ShowLayeredPicture;
+using namespace test_support;
 
 constexpr COLORREF kRed = RGB(220, 20, 20);
 constexpr COLORREF kGreen = RGB(20, 200, 20);
 constexpr COLORREF kBlue = RGB(20, 20, 220);
 constexpr COLORREF kGrey = RGB(90, 90, 90);
 
-using WindowRegionTest = test_support::LoggedWindowTest;
+using WindowRegionTest = LoggedWindowTest;
 
 bool ShapeHolds(const plat::DisplayWindowStateForTest& state, int x, int y) {
   if (state.whole_shape) return true;

@@ -6,9 +6,9 @@
 namespace core_test {
 namespace {
 
-using test_support::LoggedMessage;
+using namespace test_support;
 
-using GeometryTest = test_support::LoggedWindowTest;
+using GeometryTest = LoggedWindowTest;
 
 TEST_F(GeometryTest, CoordinatesMapThroughFramesAndParents) {
   const HWND top = CreateLoggedWindow(RECT{100, 100, 500, 400});  // client origin (104, 127)
@@ -88,7 +88,7 @@ TEST_F(GeometryTest, SetParentMovesWindowsBetweenTheDisplayAndParents) {
   EXPECT_FALSE(SetParent(a, b)) << "no cycles";
 }
 
-using PositionTest = test_support::LoggedWindowTest;
+using PositionTest = LoggedWindowTest;
 
 TEST_F(PositionTest, MoveWindowSendsChangingCalcSizeChangedSizeMove) {
   const HWND hwnd = CreateLoggedWindow(RECT{100, 100, 500, 400});
@@ -147,7 +147,7 @@ TEST_F(PositionTest, ChangingMayAdjustThePlacement) {
   EXPECT_EQ(rect.right, 130);
 }
 
-using WindowStateTest = test_support::LoggedWindowTest;
+using WindowStateTest = LoggedWindowTest;
 
 TEST_F(WindowStateTest, StyleChangesAnnounceThemselvesAndMayBeAdjusted) {
   const HWND hwnd = CreateLoggedWindow(RECT{0, 0, 10, 10}, WS_POPUP);
@@ -251,7 +251,7 @@ TEST_F(WindowStateTest, EnableWindowReportsThePreviousStateAndTakesTheFocusAway)
   EXPECT_EQ(MessagesOf(child, {WM_ENABLE}).size(), 2u);
 }
 
-using MonitorTest = test_support::LoggedWindowTest;
+using MonitorTest = LoggedWindowTest;
 
 TEST_F(MonitorTest, MonitorLookupsAndInfoRecords) {
   EXPECT_EQ(MonitorFromPoint(POINT{5000, 5000}, MONITOR_DEFAULTTONULL), nullptr);

@@ -11,7 +11,7 @@
 namespace plat::test {
 namespace {
 
-using test_support::GtkWindowSystemTest;
+using namespace test_support;
 
 constexpr RECT kWindow{300, 200, 700, 500};
 constexpr int kBorder = 6;

@@ -10,10 +10,7 @@
 namespace plat::test {
 namespace {
 
-using test_support::DisplayFrame;
-using test_support::GtkDisplayTest;
-using test_support::RecordingDelegate;
-using test_support::Reported;
+using namespace test_support;
 
 char kWindow[] = "window";
 

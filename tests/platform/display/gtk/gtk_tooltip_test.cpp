@@ -11,9 +11,7 @@
 namespace plat::test {
 namespace {
 
-using test_support::Canvas;
-using test_support::GtkWindowSystemTest;
-using test_support::Rgb;
+using namespace test_support;
 
 constexpr RECT kOwner{200, 150, 800, 550};
 constexpr std::uint32_t kOwnerBlue = 0x2040C0u;

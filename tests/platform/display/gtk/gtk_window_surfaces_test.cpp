@@ -14,11 +14,7 @@
 namespace plat::test {
 namespace {
 
-using test_support::Canvas;
-using test_support::GtkWindowSystemTest;
-using test_support::LoggedMessage;
-using test_support::Rows;
-using test_support::ShowLayeredPicture;
+using namespace test_support;
 
 constexpr std::uint32_t kScreenRed = 0xFF0000;
 constexpr std::uint32_t kScreenGreen = 0x00FF00;
