@@ -1,6 +1,7 @@
 #include "text/text_inspection.h"
 
 #include "gdi/handle_table.h"
+#include "text/font_cache.h"
 #include "text/font_config.h"
 #include "text/font_object.h"
 
@@ -29,6 +30,8 @@ GlyphSummary GlyphSummaryForTest(HFONT font, char32_t code_point) {
   for (unsigned char value : glyph.coverage) summary.ink += value;
   return summary;
 }
+
+void DropUnusedFontsForTest() { DropUnusedRealizedFonts(); }
 
 bool ProgramFontRulesLoadedForTest() { return ProgramFontRulesLoaded(); }
 

@@ -27,6 +27,9 @@ GlyphSummary GlyphSummaryForTest(HFONT font, char32_t code_point);
 
 // Glyphs rasterised since the process started.
 std::size_t GlyphRasterisationsForTest();
+// Realised fonts no logical font holds are let go, so that the next font
+// of their description starts with nothing measured or rasterised.
+void DropUnusedFontsForTest();
 bool ProgramFontRulesLoadedForTest();
 
 }  // namespace plat
