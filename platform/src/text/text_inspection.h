@@ -23,7 +23,11 @@ struct GlyphSummary {
   int height = 0;
   long ink = 0;  // the sum of the coverage
 };
+// The character's rasterised glyph, with the advance rasterising found.
 GlyphSummary GlyphSummaryForTest(HFONT font, char32_t code_point);
+// What measuring knows of the character without rasterising it: its
+// advance and the box its ink will cover (`ink` stays 0).
+GlyphSummary MeasuredGlyphForTest(HFONT font, char32_t code_point);
 
 // Glyphs rasterised since the process started.
 std::size_t GlyphRasterisationsForTest();

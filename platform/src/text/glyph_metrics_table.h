@@ -1,0 +1,44 @@
+// The measured glyphs of one font, by character: filled as characters are
+// first measured, never by rasterising. Characters are kept in blocks of
+// kCharsPerBlock neighbours, so a script's characters share a few blocks.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "text/glyph_metrics.h"
+
+namespace plat {
+
+class GlyphMetricsTable {
+ public:
+  static constexpr std::size_t kCharsPerBlock = 256;
+  // Past this many blocks (the span of 65,536 characters, about 1.3 MB) the
+  // table starts again empty: only text that wanders all over Unicode gets
+  // there, and measuring again costs no more than it did the first time.
+  static constexpr std::size_t kMaxBlocks = 256;
+
+  // Null when the character has not been measured; valid until the next
+  // Store.
+  const GlyphMetrics* Find(char32_t code_point);
+  void Store(char32_t code_point, const GlyphMetrics& metrics);
+
+  std::size_t blocks() const { return blocks_.size(); }
+
+ private:
+  struct Block {
+    std::array<GlyphMetrics, kCharsPerBlock> metrics;
+    std::bitset<kCharsPerBlock> known;
+  };
+
+  std::unordered_map<std::uint32_t, std::unique_ptr<Block>> blocks_;
+  // The block looked at last, since text mostly stays within a script.
+  std::uint32_t last_number_ = 0;
+  Block* last_ = nullptr;
+};
+
+}  // namespace plat
