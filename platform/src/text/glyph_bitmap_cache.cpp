@@ -7,7 +7,7 @@ namespace plat {
 GlyphBitmap GlyphBitmapCache::Find(char32_t code_point) {
   const auto found = index_.find(code_point);
   if (found == index_.end()) return nullptr;
-  entries_.splice(entries_.begin(), entries_, found->second);
+  if (found->second != entries_.begin()) entries_.splice(entries_.begin(), entries_, found->second);
   return found->second->glyph;
 }
 

@@ -2,30 +2,35 @@
 
 namespace plat {
 
-const GlyphMetrics* GlyphMetricsTable::Find(char32_t code_point) {
-  const std::uint32_t number = code_point / kCharsPerBlock;
+GlyphMetricsTable::Block* GlyphMetricsTable::BlockOf(std::uint32_t number) const {
+  if (number < kBasicBlocks) return basic_[number].get();
+  const auto found = other_.find(number);
+  return found != other_.end() ? found->second.get() : nullptr;
+}
+
+const GlyphMetrics* GlyphMetricsTable::Find(char32_t code_point) const {
+  const Block* block = BlockOf(code_point / kCharsPerBlock);
   const std::size_t index = code_point % kCharsPerBlock;
-  if (last_ == nullptr || last_number_ != number) {
-    const auto found = blocks_.find(number);
-    if (found == blocks_.end()) return nullptr;
-    last_number_ = number;
-    last_ = found->second.get();
-  }
-  return last_->known[index] ? &last_->metrics[index] : nullptr;
+  return block != nullptr && block->known[index] ? &block->metrics[index] : nullptr;
 }
 
 void GlyphMetricsTable::Store(char32_t code_point, const GlyphMetrics& metrics) {
   const std::uint32_t number = code_point / kCharsPerBlock;
-  auto found = blocks_.find(number);
-  if (found == blocks_.end()) {
-    if (blocks_.size() >= kMaxBlocks) blocks_.clear();
-    found = blocks_.emplace(number, std::make_unique<Block>()).first;
+  Block* block = BlockOf(number);
+  if (block == nullptr) {
+    if (block_count_ >= kMaxBlocks) {
+      for (std::unique_ptr<Block>& basic : basic_) basic.reset();
+      other_.clear();
+      block_count_ = 0;
+    }
+    std::unique_ptr<Block>& slot = number < kBasicBlocks ? basic_[number] : other_[number];
+    slot = std::make_unique<Block>();
+    block = slot.get();
+    ++block_count_;
   }
-  last_number_ = number;
-  last_ = found->second.get();
   const std::size_t index = code_point % kCharsPerBlock;
-  last_->metrics[index] = metrics;
-  last_->known[index] = true;
+  block->metrics[index] = metrics;
+  block->known[index] = true;
 }
 
 }  // namespace plat

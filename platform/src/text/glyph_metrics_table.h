@@ -24,21 +24,24 @@ class GlyphMetricsTable {
 
   // Null when the character has not been measured; valid until the next
   // Store.
-  const GlyphMetrics* Find(char32_t code_point);
+  const GlyphMetrics* Find(char32_t code_point) const;
   void Store(char32_t code_point, const GlyphMetrics& metrics);
 
-  std::size_t blocks() const { return blocks_.size(); }
+  std::size_t blocks() const { return block_count_; }
 
  private:
   struct Block {
     std::array<GlyphMetrics, kCharsPerBlock> metrics;
     std::bitset<kCharsPerBlock> known;
   };
+  static constexpr std::uint32_t kBasicBlocks = 0x10000 / kCharsPerBlock;
 
-  std::unordered_map<std::uint32_t, std::unique_ptr<Block>> blocks_;
-  // The block looked at last, since text mostly stays within a script.
-  std::uint32_t last_number_ = 0;
-  Block* last_ = nullptr;
+  Block* BlockOf(std::uint32_t number) const;
+
+  // The Basic Multilingual Plane's blocks by number, the rest in a map.
+  std::array<std::unique_ptr<Block>, kBasicBlocks> basic_;
+  std::unordered_map<std::uint32_t, std::unique_ptr<Block>> other_;
+  std::size_t block_count_ = 0;
 };
 
 }  // namespace plat

@@ -43,7 +43,8 @@ void BlendClipped(const Surface& surface, const PixelRegion& clip, const Box& bo
 }
 
 // Paints the ink of a run of glyphs; returns the surface box it may have
-// changed. Glyphs whose measured ink misses the clip are not rasterised.
+// changed. A glyph kept rasterised draws at once; any other is rasterised
+// only when its measured ink reaches into the clip.
 template <class Blend>
 Box PaintGlyphRun(const Surface& surface, const PixelRegion& clip, RealizedFont& font, const GlyphRun& run,
                   Blend&& blend) {
@@ -55,9 +56,14 @@ Box PaintGlyphRun(const Surface& surface, const PixelRegion& clip, RealizedFont&
     return MakeBox(pen + left, baseline - top, pen + left + width, baseline - top + height);
   };
   for (std::size_t i = 0; i < run.chars.size(); ++i) {
-    const GlyphMetrics ink = font.Metrics(run.chars[i]);
-    if (ink.HasInk() && !place(ink.left, ink.top, ink.width, ink.height).Intersect(limits).IsEmpty()) {
-      const GlyphBitmap glyph = font.Glyph(run.chars[i]);
+    GlyphBitmap glyph = font.KeptGlyph(run.chars[i]);
+    if (!glyph) {
+      const GlyphMetrics ink = font.Metrics(run.chars[i]);
+      if (ink.HasInk() && !place(ink.left, ink.top, ink.width, ink.height).Intersect(limits).IsEmpty()) {
+        glyph = font.Glyph(run.chars[i]);
+      }
+    }
+    if (glyph) {
       const Box box = place(glyph->left, glyph->top, glyph->width, glyph->height);
       if (glyph->HasInk() && !box.Intersect(limits).IsEmpty()) {
         const int left = box.left;

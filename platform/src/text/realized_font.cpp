@@ -195,6 +195,11 @@ GlyphMetrics RealizedFont::Metrics(char32_t code_point) {
   return metrics;
 }
 
+GlyphBitmap RealizedFont::KeptGlyph(char32_t code_point) {
+  if (IsControl(code_point)) return nullptr;
+  return rasterised_.Find(Drawable(code_point));
+}
+
 GlyphBitmap RealizedFont::Glyph(char32_t code_point) {
   static const GlyphBitmap kNothing = std::make_shared<const GlyphImage>();
   if (IsControl(code_point)) return kNothing;

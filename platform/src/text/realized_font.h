@@ -51,6 +51,8 @@ class RealizedFont {
   int Advance(char32_t code_point) { return Metrics(code_point).advance; }
   // Its rasterised glyph (never null), where Metrics said it would be.
   GlyphBitmap Glyph(char32_t code_point);
+  // Its rasterised glyph if the font keeps it, else null; never rasterises.
+  GlyphBitmap KeptGlyph(char32_t code_point);
 
   // The family of the main face, and of the face that draws `code_point`
   // (empty without one).
