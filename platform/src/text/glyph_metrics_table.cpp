@@ -2,21 +2,14 @@
 
 namespace plat {
 
-GlyphMetricsTable::Block* GlyphMetricsTable::BlockOf(std::uint32_t number) const {
-  if (number < kBasicBlocks) return basic_[number].get();
+GlyphMetricsTable::Block* GlyphMetricsTable::OtherBlock(std::uint32_t number) const {
   const auto found = other_.find(number);
   return found != other_.end() ? found->second.get() : nullptr;
 }
 
-const GlyphMetrics* GlyphMetricsTable::Find(char32_t code_point) const {
-  const Block* block = BlockOf(code_point / kCharsPerBlock);
-  const std::size_t index = code_point % kCharsPerBlock;
-  return block != nullptr && block->known[index] ? &block->metrics[index] : nullptr;
-}
-
 void GlyphMetricsTable::Store(char32_t code_point, const GlyphMetrics& metrics) {
   const std::uint32_t number = code_point / kCharsPerBlock;
-  Block* block = BlockOf(number);
+  Block* block = number < kBasicBlocks ? basic_[number].get() : OtherBlock(number);
   if (block == nullptr) {
     if (block_count_ >= kMaxBlocks) {
       for (std::unique_ptr<Block>& basic : basic_) basic.reset();

@@ -23,8 +23,13 @@ class GlyphMetricsTable {
   static constexpr std::size_t kMaxBlocks = 256;
 
   // Null when the character has not been measured; valid until the next
-  // Store.
-  const GlyphMetrics* Find(char32_t code_point) const;
+  // Store. Inline: text measures every character through here.
+  const GlyphMetrics* Find(char32_t code_point) const {
+    const std::uint32_t number = code_point / kCharsPerBlock;
+    const Block* block = number < kBasicBlocks ? basic_[number].get() : OtherBlock(number);
+    const std::size_t index = code_point % kCharsPerBlock;
+    return block != nullptr && block->known[index] ? &block->metrics[index] : nullptr;
+  }
   void Store(char32_t code_point, const GlyphMetrics& metrics);
 
   std::size_t blocks() const { return block_count_; }
@@ -36,7 +41,7 @@ class GlyphMetricsTable {
   };
   static constexpr std::uint32_t kBasicBlocks = 0x10000 / kCharsPerBlock;
 
-  Block* BlockOf(std::uint32_t number) const;
+  Block* OtherBlock(std::uint32_t number) const;
 
   // The Basic Multilingual Plane's blocks by number, the rest in a map.
   std::array<std::unique_ptr<Block>, kBasicBlocks> basic_;

@@ -186,11 +186,10 @@ int RealizedFont::LimitAdvance(int advance) const {
   return metrics_.tmMaxCharWidth > 0 ? std::min(advance, static_cast<int>(metrics_.tmMaxCharWidth)) : advance;
 }
 
-GlyphMetrics RealizedFont::Metrics(char32_t code_point) {
-  if (IsControl(code_point)) return GlyphMetrics{};
-  code_point = Drawable(code_point);
-  if (const GlyphMetrics* known = measured_.Find(code_point)) return *known;
-  const GlyphMetrics metrics = Measure(code_point);
+GlyphMetrics RealizedFont::MeasureAndKeep(char32_t code_point) {
+  // Kept under the character asked for, control characters and those
+  // drawn as another too, so that finding them again is one look-up.
+  const GlyphMetrics metrics = IsControl(code_point) ? GlyphMetrics{} : Measure(Drawable(code_point));
   measured_.Store(code_point, metrics);
   return metrics;
 }

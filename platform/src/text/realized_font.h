@@ -47,8 +47,14 @@ class RealizedFont {
   // advance.
 
   // The advance and ink box of `code_point`, measured once.
-  GlyphMetrics Metrics(char32_t code_point);
-  int Advance(char32_t code_point) { return Metrics(code_point).advance; }
+  GlyphMetrics Metrics(char32_t code_point) {
+    const GlyphMetrics* known = measured_.Find(code_point);
+    return known != nullptr ? *known : MeasureAndKeep(code_point);
+  }
+  int Advance(char32_t code_point) {
+    const GlyphMetrics* known = measured_.Find(code_point);
+    return known != nullptr ? known->advance : MeasureAndKeep(code_point).advance;
+  }
   // Its rasterised glyph (never null), where Metrics said it would be.
   GlyphBitmap Glyph(char32_t code_point);
   // Its rasterised glyph if the font keeps it, else null; never rasterises.
@@ -69,6 +75,7 @@ class RealizedFont {
   ScaledFace* FaceAt(int candidate);
   Synthesis SynthesisFor(const FaceFile& file) const;
   GlyphMetrics Measure(char32_t code_point);
+  GlyphMetrics MeasureAndKeep(char32_t code_point);
   GlyphImage Rasterise(char32_t code_point);
   // Advances are held within 0 and the font's maximum.
   int LimitAdvance(int advance) const;
