@@ -1,6 +1,7 @@
 #include "text/text_inspection.h"
 
 #include "gdi/handle_table.h"
+#include "text/font_cache.h"
 #include "text/font_config.h"
 #include "text/font_object.h"
 
@@ -20,15 +21,32 @@ GlyphSummary GlyphSummaryForTest(HFONT font, char32_t code_point) {
   GlyphSummary summary;
   Font* found = FindGdi<Font>(font);
   if (found == nullptr) return summary;
-  const GlyphImage& glyph = found->realized().Glyph(code_point);
-  summary.advance = glyph.advance;
-  summary.left = glyph.left;
-  summary.top = glyph.top;
-  summary.width = glyph.width;
-  summary.height = glyph.height;
-  for (unsigned char value : glyph.coverage) summary.ink += value;
+  const GlyphBitmap glyph = found->realized().Glyph(code_point);
+  summary.advance = glyph->advance;
+  summary.left = glyph->left;
+  summary.top = glyph->top;
+  summary.width = glyph->width;
+  summary.height = glyph->height;
+  for (unsigned char value : glyph->coverage) summary.ink += value;
   return summary;
 }
+
+GlyphSummary MeasuredGlyphForTest(HFONT font, char32_t code_point) {
+  GlyphSummary summary;
+  Font* found = FindGdi<Font>(font);
+  if (found == nullptr) return summary;
+  const GlyphMetrics metrics = found->realized().Metrics(code_point);
+  summary.advance = metrics.advance;
+  if (metrics.HasInk()) {
+    summary.left = metrics.left;
+    summary.top = metrics.top;
+    summary.width = metrics.width;
+    summary.height = metrics.height;
+  }
+  return summary;
+}
+
+void DropUnusedFontsForTest() { DropUnusedRealizedFonts(); }
 
 bool ProgramFontRulesLoadedForTest() { return ProgramFontRulesLoaded(); }
 
