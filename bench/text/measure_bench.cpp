@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/support/ratio_reporter.h"
-#include "text/text_inspection.h"
+#include "platform/testing/text_test_hooks.h"
 #include "text_bench_support.h"
 #include "win32/gdi.h"
 

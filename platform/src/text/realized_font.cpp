@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "kernel/utf.h"
-#include "text/text_inspection.h"
 
 namespace plat {
 
@@ -53,7 +52,7 @@ int Round(double value) { return static_cast<int>(std::lround(value)); }
 
 }  // namespace
 
-std::size_t GlyphRasterisationsForTest() { return g_rasterisations; }
+std::size_t GlyphRasterisations() { return g_rasterisations; }
 
 RealizedFont::RealizedFont(const FontKey& key) : key_(key), rasterised_(kMaxRasterisedGlyphs, kMaxRasterisedBytes) {}
 

@@ -27,6 +27,9 @@ struct TextLineBar {
   int thickness = 1;
 };
 
+// Glyphs rasterised since the process started, by every font.
+std::size_t GlyphRasterisations();
+
 class RealizedFont {
  public:
   // Never null: without any face the font keeps its metrics and draws

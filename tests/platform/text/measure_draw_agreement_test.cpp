@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "text/text_inspection.h"
+#include "platform/testing/text_test_hooks.h"
 #include "text_test_support.h"
 #include "win32/gdi.h"
 

@@ -1,5 +1,5 @@
-// What tests read of fonts beyond the API: which faces draw them and what
-// their glyphs are like. Light on purpose: no FreeType, fontconfig or
+// Test-only: what tests read of fonts beyond the API, which faces draw them
+// and what their glyphs are like. Light on purpose: no FreeType, fontconfig or
 // pixman headers.
 #pragma once
 

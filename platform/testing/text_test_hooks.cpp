@@ -1,4 +1,6 @@
-#include "text/text_inspection.h"
+#include "platform/testing/text_test_hooks.h"
+
+#include "text/realized_font.h"
 
 #include "gdi/handle_table.h"
 #include "text/font_cache.h"
@@ -47,6 +49,8 @@ GlyphSummary MeasuredGlyphForTest(HFONT font, char32_t code_point) {
 }
 
 void DropUnusedFontsForTest() { DropUnusedRealizedFonts(); }
+
+std::size_t GlyphRasterisationsForTest() { return GlyphRasterisations(); }
 
 bool ProgramFontRulesLoadedForTest() { return ProgramFontRulesLoaded(); }
 
