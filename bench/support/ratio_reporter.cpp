@@ -47,7 +47,9 @@ void RatioReporter::PrintRatios() const {
       header = true;
     }
     const double value = measured->second / reference->second;
-    std::printf("  %-64s %6.2fx", ratio.what.c_str(), value);
+    // Three significant digits, so that a ratio far below 1 does not read 0.
+    std::printf("  %-64s %8.3gx", ratio.what.c_str(), value);
+    if (value > 0 && value < 0.1) std::printf(" (1/%.0f)", 1 / value);
     if (ratio.goal > 0) std::printf("  (goal <= %.1fx: %s)", ratio.goal, value <= ratio.goal ? "met" : "NOT MET");
     std::printf("\n");
   }

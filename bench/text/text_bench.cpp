@@ -6,61 +6,22 @@
 
 #include <string>
 
+#include "text_bench_support.h"
 #include "win32/gdi.h"
 #include "win32/gdiplus.h"
 
 namespace {
 
-const std::u16string kLine = u"欢迎来到Velmora游戏大厅，请登录 Login 或注册 Register账号";
-static_assert(sizeof(u"欢迎来到Velmora游戏大厅，请登录 Login 或注册 Register账号") / sizeof(char16_t) - 1 == 40,
-              "the line has 40 characters");
+using text_bench::Target;
 
-// A 600 x 40 DIB section with the skins' default font selected.
-class Target {
- public:
-  Target() {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = 600;
-    info.bmiHeader.biHeight = -40;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    dc_ = CreateCompatibleDC(nullptr);
-    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_bitmap_ = SelectObject(dc_, bitmap_);
-    LOGFONTW logical{};
-    GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof logical, &logical);
-    const std::u16string face = u"微软雅黑";
-    face.copy(logical.lfFaceName, face.size());
-    logical.lfFaceName[face.size()] = 0;
-    logical.lfHeight = -12;
-    logical.lfCharSet = DEFAULT_CHARSET;
-    font_ = CreateFontIndirectW(&logical);
-    old_font_ = SelectObject(dc_, font_);
-    SetBkMode(dc_, TRANSPARENT);
-    SetTextColor(dc_, RGB(0, 0, 1));
-  }
-  ~Target() {
-    SelectObject(dc_, old_font_);
-    SelectObject(dc_, old_bitmap_);
-    DeleteObject(font_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  HDC dc() const { return dc_; }
-  HFONT font() const { return font_; }
+const std::u16string& kLine = text_bench::kMixedLine;
 
- private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HFONT font_ = nullptr;
-  HGDIOBJ old_bitmap_ = nullptr;
-  HGDIOBJ old_font_ = nullptr;
-};
+// The skins' default font in a 600 x 40 surface.
+constexpr int kWidth = 600;
+constexpr int kHeight = 40;
 
 void BM_DrawTextMixedLine(benchmark::State& state) {
-  Target target;
+  Target target(kWidth, kHeight);
   RECT rect{0, 0, 600, 40};
   DrawTextW(target.dc(), kLine.c_str(), static_cast<int>(kLine.size()), &rect, DT_SINGLELINE | DT_VCENTER);  // warm
   for (auto _ : state) {
@@ -73,7 +34,7 @@ void BM_DrawTextMixedLine(benchmark::State& state) {
 BENCHMARK(BM_DrawTextMixedLine);
 
 void BM_GetTextExtentMixedLine(benchmark::State& state) {
-  Target target;
+  Target target(kWidth, kHeight);
   SIZE size{};
   GetTextExtentPoint32W(target.dc(), kLine.c_str(), static_cast<int>(kLine.size()), &size);  // warm
   for (auto _ : state) {
@@ -84,7 +45,7 @@ void BM_GetTextExtentMixedLine(benchmark::State& state) {
 BENCHMARK(BM_GetTextExtentMixedLine);
 
 void BM_TextOutMixedLine(benchmark::State& state) {
-  Target target;
+  Target target(kWidth, kHeight);
   TextOutW(target.dc(), 0, 10, kLine.c_str(), static_cast<int>(kLine.size()));  // warm
   for (auto _ : state) {
     benchmark::DoNotOptimize(TextOutW(target.dc(), 0, 10, kLine.c_str(), static_cast<int>(kLine.size())));
@@ -95,7 +56,7 @@ BENCHMARK(BM_TextOutMixedLine);
 
 // A wrapped paragraph measured as the text control measures its height.
 void BM_DrawTextCalcRectWrapped(benchmark::State& state) {
-  Target target;
+  Target target(kWidth, kHeight);
   std::u16string paragraph;
   for (int i = 0; i < 5; ++i) paragraph += kLine;
   for (auto _ : state) {
@@ -110,7 +71,7 @@ BENCHMARK(BM_DrawTextCalcRectWrapped);
 // each a gradient-filled GdipDrawString.
 void BM_LabelEffectText(benchmark::State& state) {
   using namespace Gdiplus;
-  Target target;
+  Target target(kWidth, kHeight);
   ULONG_PTR token = 0;
   GdiplusStartupInput input;
   GdiplusStartup(&token, &input, nullptr);
@@ -143,5 +104,3 @@ void BM_LabelEffectText(benchmark::State& state) {
 BENCHMARK(BM_LabelEffectText);
 
 }  // namespace
-
-BENCHMARK_MAIN();

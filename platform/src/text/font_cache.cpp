@@ -12,22 +12,28 @@ constexpr std::size_t kKeptFonts = 48;
 
 using FontMap = std::unordered_map<FontKey, std::shared_ptr<RealizedFont>, FontKeyHash>;
 
-void DropUnused(FontMap* fonts) {
-  for (auto it = fonts->begin(); it != fonts->end();) {
-    it = it->second.use_count() == 1 ? fonts->erase(it) : std::next(it);
-  }
+FontMap& Fonts() {
+  static FontMap fonts;
+  return fonts;
 }
 
 }  // namespace
 
 std::shared_ptr<RealizedFont> SharedRealizedFont(const FontKey& key) {
-  static FontMap fonts;
+  FontMap& fonts = Fonts();
   const auto found = fonts.find(key);
   if (found != fonts.end()) return found->second;
-  if (fonts.size() >= kKeptFonts) DropUnused(&fonts);
+  if (fonts.size() >= kKeptFonts) DropUnusedRealizedFonts();
   std::shared_ptr<RealizedFont> font = RealizedFont::Realize(key);
   fonts.emplace(key, font);
   return font;
+}
+
+void DropUnusedRealizedFonts() {
+  FontMap& fonts = Fonts();
+  for (auto it = fonts.begin(); it != fonts.end();) {
+    it = it->second.use_count() == 1 ? fonts.erase(it) : std::next(it);
+  }
 }
 
 }  // namespace plat

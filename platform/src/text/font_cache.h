@@ -13,4 +13,7 @@ namespace plat {
 // Never null.
 std::shared_ptr<RealizedFont> SharedRealizedFont(const FontKey& key);
 
+// Lets go of the realised fonts no logical font holds any more.
+void DropUnusedRealizedFonts();
+
 }  // namespace plat

@@ -10,7 +10,10 @@
 
 namespace plat {
 
-// Limits that keep glyph images and their sums in range.
+// The tallest font made, em or cell: one line of it is taller than a
+// full-HD screen, so nothing taller is worth drawing, and it keeps glyph
+// images (a megabyte at most) and their sums in range. Logical fonts may
+// ask for more; they are made at this height.
 constexpr int kMaxFontPixels = 1024;
 // The character height of a logical font of height 0.
 constexpr int kDefaultCharacterHeight = 12;

@@ -43,7 +43,8 @@ void BlendClipped(const Surface& surface, const PixelRegion& clip, const Box& bo
 }
 
 // Paints the ink of a run of glyphs; returns the surface box it may have
-// changed. `font` keeps the glyphs.
+// changed. A glyph kept rasterised draws at once; any other is rasterised
+// only when its measured ink reaches into the clip.
 template <class Blend>
 Box PaintGlyphRun(const Surface& surface, const PixelRegion& clip, RealizedFont& font, const GlyphRun& run,
                   Blend&& blend) {
@@ -51,16 +52,24 @@ Box PaintGlyphRun(const Surface& surface, const PixelRegion& clip, RealizedFont&
   Box changed;
   if (limits.IsEmpty()) return changed;
   std::int64_t pen = run.pen_x;
+  auto place = [&pen, baseline = std::int64_t{run.baseline_y}](int left, int top, int width, int height) {
+    return MakeBox(pen + left, baseline - top, pen + left + width, baseline - top + height);
+  };
   for (std::size_t i = 0; i < run.chars.size(); ++i) {
-    const GlyphImage& glyph = font.Glyph(run.chars[i]);
-    if (glyph.HasInk()) {
-      const Box box = MakeBox(pen + glyph.left, std::int64_t{run.baseline_y} - glyph.top,
-                              pen + glyph.left + glyph.width, std::int64_t{run.baseline_y} - glyph.top + glyph.height);
-      if (!box.Intersect(limits).IsEmpty()) {
+    GlyphBitmap glyph = font.KeptGlyph(run.chars[i]);
+    if (!glyph) {
+      const GlyphMetrics ink = font.Metrics(run.chars[i]);
+      if (ink.HasInk() && !place(ink.left, ink.top, ink.width, ink.height).Intersect(limits).IsEmpty()) {
+        glyph = font.Glyph(run.chars[i]);
+      }
+    }
+    if (glyph) {
+      const Box box = place(glyph->left, glyph->top, glyph->width, glyph->height);
+      if (glyph->HasInk() && !box.Intersect(limits).IsEmpty()) {
         const int left = box.left;
         const int top = box.top;
-        const int width = glyph.width;
-        const std::uint8_t* coverage = glyph.coverage.data();
+        const int width = glyph->width;
+        const std::uint8_t* coverage = glyph->coverage.data();
         BlendClipped(
             surface, clip, box,
             [coverage, left, top, width](int x, int y) {

@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "kernel/utf.h"
-#include "text/text_inspection.h"
 
 namespace plat {
 
 namespace {
 
-// The glyph cache of one font is emptied when it grows past these.
-constexpr std::size_t kMaxCachedGlyphs = 4096;
-constexpr std::size_t kMaxCachedBytes = 4 << 20;
+// The rasterised glyphs one font keeps: a screenful of text at the skins'
+// sizes many times over, or three Chinese characters at the largest size.
+constexpr std::size_t kMaxRasterisedGlyphs = 4096;
+constexpr std::size_t kMaxRasterisedBytes = 4 << 20;
 
 std::size_t g_rasterisations = 0;
 
@@ -28,6 +28,11 @@ std::string LanguageOf(BYTE charset) {
 }
 
 bool IsControl(char32_t code_point) { return code_point < 0x20 || (code_point >= 0x7F && code_point < 0xA0); }
+
+// What is not a character draws as the replacement character.
+char32_t Drawable(char32_t code_point) {
+  return (code_point >= 0xD800 && code_point <= 0xDFFF) || code_point > 0x10FFFF ? kReplacementChar : code_point;
+}
 
 // Metrics of a font that found no face, so that layout still works.
 FaceMetrics MetricsWithoutFace(double em) {
@@ -47,7 +52,9 @@ int Round(double value) { return static_cast<int>(std::lround(value)); }
 
 }  // namespace
 
-std::size_t GlyphRasterisationsForTest() { return g_rasterisations; }
+std::size_t GlyphRasterisations() { return g_rasterisations; }
+
+RealizedFont::RealizedFont(const FontKey& key) : key_(key), rasterised_(kMaxRasterisedGlyphs, kMaxRasterisedBytes) {}
 
 std::unique_ptr<RealizedFont> RealizedFont::Realize(const FontKey& key) {
   std::unique_ptr<RealizedFont> font(new RealizedFont(key));
@@ -151,32 +158,54 @@ int RealizedFont::FaceFor(char32_t code_point, unsigned* glyph) {
   return -1;
 }
 
-void RealizedFont::Rasterise(char32_t code_point, GlyphImage* image) {
-  ++g_rasterisations;
+GlyphMetrics RealizedFont::Measure(char32_t code_point) {
+  GlyphMetrics metrics;
   unsigned glyph = 0;
   int face = FaceFor(code_point, &glyph);
   if (face < 0) face = main_;  // glyph 0: the missing-glyph box
-  if (face < 0 || !faces_[face]->Render(glyph, image)) {
-    *image = GlyphImage{};
-    if (main_ < 0) image->advance = Round(em_pixels_ / 2);
-  }
-  if (metrics_.tmMaxCharWidth > 0) image->advance = std::min(image->advance, static_cast<int>(metrics_.tmMaxCharWidth));
+  if (face < 0 || !faces_[face]->Measure(glyph, &metrics)) metrics = GlyphMetrics{};
+  metrics.advance = LimitAdvance(metrics.advance);
+  return metrics;
 }
 
-const GlyphImage& RealizedFont::Glyph(char32_t code_point) {
-  static const GlyphImage kNothing;
-  if (IsControl(code_point)) return kNothing;
-  if ((code_point >= 0xD800 && code_point <= 0xDFFF) || code_point > 0x10FFFF) code_point = kReplacementChar;
-  const auto found = glyphs_.find(code_point);
-  if (found != glyphs_.end()) return found->second;
-  if (glyphs_.size() >= kMaxCachedGlyphs || glyph_bytes_ >= kMaxCachedBytes) {
-    glyphs_.clear();
-    glyph_bytes_ = 0;
-  }
+GlyphImage RealizedFont::Rasterise(char32_t code_point) {
+  ++g_rasterisations;
   GlyphImage image;
-  Rasterise(code_point, &image);
-  glyph_bytes_ += sizeof(GlyphImage) + image.coverage.size();
-  return glyphs_.emplace(code_point, std::move(image)).first->second;
+  unsigned glyph = 0;
+  int face = FaceFor(code_point, &glyph);
+  if (face < 0) face = main_;
+  if (face < 0 || !faces_[face]->Render(glyph, &image)) image = GlyphImage{};
+  image.advance = LimitAdvance(image.advance);
+  return image;
+}
+
+int RealizedFont::LimitAdvance(int advance) const {
+  if (main_ < 0) return Round(em_pixels_ / 2);  // no face: room for layout
+  advance = std::max(0, advance);
+  return metrics_.tmMaxCharWidth > 0 ? std::min(advance, static_cast<int>(metrics_.tmMaxCharWidth)) : advance;
+}
+
+GlyphMetrics RealizedFont::MeasureAndKeep(char32_t code_point) {
+  // Kept under the character asked for, control characters and those
+  // drawn as another too, so that finding them again is one look-up.
+  const GlyphMetrics metrics = IsControl(code_point) ? GlyphMetrics{} : Measure(Drawable(code_point));
+  measured_.Store(code_point, metrics);
+  return metrics;
+}
+
+GlyphBitmap RealizedFont::KeptGlyph(char32_t code_point) {
+  if (IsControl(code_point)) return nullptr;
+  return rasterised_.Find(Drawable(code_point));
+}
+
+GlyphBitmap RealizedFont::Glyph(char32_t code_point) {
+  static const GlyphBitmap kNothing = std::make_shared<const GlyphImage>();
+  if (IsControl(code_point)) return kNothing;
+  code_point = Drawable(code_point);
+  if (GlyphBitmap kept = rasterised_.Find(code_point)) return kept;
+  GlyphBitmap made = std::make_shared<const GlyphImage>(Rasterise(code_point));
+  rasterised_.Add(code_point, made);
+  return made;
 }
 
 std::string RealizedFont::MainFamily() const {

@@ -1,17 +1,21 @@
 // A font made real: its faces at their size, its metrics and its glyphs.
 // Fonts of the same key share one (font_cache.h), so their glyphs are
-// rasterised once.
+// measured and rasterised once. Measuring never rasterises: advances and
+// ink boxes come from the loaded glyph and are kept apart from the
+// rasterised glyphs, which are kept for drawing only.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "text/face_candidates.h"
 #include "text/font_key.h"
+#include "text/glyph_bitmap_cache.h"
 #include "text/glyph_image.h"
+#include "text/glyph_metrics.h"
+#include "text/glyph_metrics_table.h"
 #include "text/scaled_face.h"
 #include "win32/gdi.h"
 
@@ -22,6 +26,9 @@ struct TextLineBar {
   int top = 0;
   int thickness = 1;
 };
+
+// Glyphs rasterised since the process started, by every font.
+std::size_t GlyphRasterisations();
 
 class RealizedFont {
  public:
@@ -38,11 +45,23 @@ class RealizedFont {
   TextLineBar underline() const { return underline_; }
   TextLineBar strikeout() const { return strikeout_; }
 
-  // The glyph that draws `code_point`: from the first face that has it, or
-  // the main face's missing-glyph box. Control characters have no ink and
-  // no advance. The reference is valid until the next call.
-  const GlyphImage& Glyph(char32_t code_point);
-  int Advance(char32_t code_point) { return Glyph(code_point).advance; }
+  // Characters draw with the first face that has them, or as the main
+  // face's missing-glyph box. Control characters have no ink and no
+  // advance.
+
+  // The advance and ink box of `code_point`, measured once.
+  GlyphMetrics Metrics(char32_t code_point) {
+    const GlyphMetrics* known = measured_.Find(code_point);
+    return known != nullptr ? *known : MeasureAndKeep(code_point);
+  }
+  int Advance(char32_t code_point) {
+    const GlyphMetrics* known = measured_.Find(code_point);
+    return known != nullptr ? known->advance : MeasureAndKeep(code_point).advance;
+  }
+  // Its rasterised glyph (never null), where Metrics said it would be.
+  GlyphBitmap Glyph(char32_t code_point);
+  // Its rasterised glyph if the font keeps it, else null; never rasterises.
+  GlyphBitmap KeptGlyph(char32_t code_point);
 
   // The family of the main face, and of the face that draws `code_point`
   // (empty without one).
@@ -50,7 +69,7 @@ class RealizedFont {
   std::string FamilyFor(char32_t code_point);
 
  private:
-  explicit RealizedFont(const FontKey& key) : key_(key) {}
+  explicit RealizedFont(const FontKey& key);
   void OpenMainFace();
   void ComputeMetrics();
   // The candidate that draws the character, and its glyph index there; -1
@@ -58,7 +77,11 @@ class RealizedFont {
   int FaceFor(char32_t code_point, unsigned* glyph);
   ScaledFace* FaceAt(int candidate);
   Synthesis SynthesisFor(const FaceFile& file) const;
-  void Rasterise(char32_t code_point, GlyphImage* image);
+  GlyphMetrics Measure(char32_t code_point);
+  GlyphMetrics MeasureAndKeep(char32_t code_point);
+  GlyphImage Rasterise(char32_t code_point);
+  // Advances are held within 0 and the font's maximum.
+  int LimitAdvance(int advance) const;
 
   FontKey key_;
   std::unique_ptr<FaceCandidates> candidates_;
@@ -73,8 +96,8 @@ class RealizedFont {
   TextLineBar underline_;
   TextLineBar strikeout_;
 
-  std::unordered_map<char32_t, GlyphImage> glyphs_;
-  std::size_t glyph_bytes_ = 0;
+  GlyphMetricsTable measured_;
+  GlyphBitmapCache rasterised_;
 };
 
 }  // namespace plat

@@ -133,19 +133,15 @@ void ScaledFace::ComputeMetrics() {
 
 unsigned ScaledFace::GlyphIndex(char32_t code_point) const { return FT_Get_Char_Index(face_, code_point); }
 
-bool ScaledFace::Render(unsigned glyph, GlyphImage* image) const {
+FT_GlyphSlot ScaledFace::Load(unsigned glyph) const {
   FT_Int32 flags = FT_LOAD_TARGET_LIGHT;
   // Embedded bitmaps cannot lean.
   if (synthesis_.italic) flags |= FT_LOAD_NO_BITMAP;
   if (FT_Load_Glyph(face_, glyph, flags) != 0 && FT_Load_Glyph(face_, glyph, flags | FT_LOAD_NO_HINTING) != 0) {
-    return false;
+    return nullptr;
   }
   FT_GlyphSlot slot = face_->glyph;
-  *image = GlyphImage{};
-  image->advance = static_cast<int>((slot->advance.x + 32) >> 6) + synthesis_.bold_advance;
-  const bool embedded_bitmap = slot->format == FT_GLYPH_FORMAT_BITMAP;
-  if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-    if (slot->outline.n_points == 0) return true;  // a blank
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE && slot->outline.n_points > 0) {
     if (synthesis_.bold_ink > 0) {
       // Grows both sides; the ink moves right to start where it did.
       FT_Outline_EmboldenXY(&slot->outline, synthesis_.bold_ink, 0);
@@ -155,6 +151,48 @@ bool ScaledFace::Render(unsigned glyph, GlyphImage* image) const {
       FT_Matrix shear{0x10000, kItalicShear, 0, 0x10000};
       FT_Outline_Transform(&slot->outline, &shear);
     }
+  }
+  return slot;
+}
+
+bool ScaledFace::Measure(unsigned glyph, GlyphMetrics* metrics) const {
+  FT_GlyphSlot slot = Load(glyph);
+  if (slot == nullptr) return false;
+  *metrics = GlyphMetrics{};
+  metrics->advance = static_cast<int>((slot->advance.x + 32) >> 6) + synthesis_.bold_advance;
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    if (slot->outline.n_points == 0) return true;  // a blank
+    // The pixels the outline touches, as the rasteriser sizes its bitmap.
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const FT_Pos left = box.xMin >> 6;
+    const FT_Pos bottom = box.yMin >> 6;
+    const FT_Pos right = (box.xMax + 63) >> 6;
+    const FT_Pos top = (box.yMax + 63) >> 6;
+    if (right <= left || top <= bottom) return true;
+    metrics->left = static_cast<int>(left);
+    metrics->top = static_cast<int>(top);
+    metrics->width = static_cast<int>(right - left);
+    metrics->height = static_cast<int>(top - bottom);
+  } else if (slot->format == FT_GLYPH_FORMAT_BITMAP) {
+    if (slot->bitmap.width == 0 || slot->bitmap.rows == 0) return true;
+    metrics->left = slot->bitmap_left;
+    metrics->top = slot->bitmap_top;
+    // Emboldening widens the bitmap by whole pixels.
+    metrics->width = static_cast<int>(slot->bitmap.width) + synthesis_.bold_advance;
+    metrics->height = static_cast<int>(slot->bitmap.rows);
+  }
+  return true;
+}
+
+bool ScaledFace::Render(unsigned glyph, GlyphImage* image) const {
+  FT_GlyphSlot slot = Load(glyph);
+  if (slot == nullptr) return false;
+  *image = GlyphImage{};
+  image->advance = static_cast<int>((slot->advance.x + 32) >> 6) + synthesis_.bold_advance;
+  const bool embedded_bitmap = slot->format == FT_GLYPH_FORMAT_BITMAP;
+  if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+    if (slot->outline.n_points == 0) return true;  // a blank
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return false;
   } else if (!embedded_bitmap) {
     return false;

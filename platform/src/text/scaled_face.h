@@ -8,6 +8,7 @@
 
 #include "text/face_candidates.h"
 #include "text/glyph_image.h"
+#include "text/glyph_metrics.h"
 
 namespace plat {
 
@@ -50,6 +51,9 @@ class ScaledFace {
 
   // 0 when the face has no glyph for the character.
   unsigned GlyphIndex(char32_t code_point) const;
+  // The hinted advance and the ink's box that Render gives the glyph,
+  // without rasterising it. False when the glyph cannot be loaded.
+  bool Measure(unsigned glyph, GlyphMetrics* metrics) const;
   // False when the glyph cannot be loaded or rasterised.
   bool Render(unsigned glyph, GlyphImage* image) const;
   const FaceMetrics& metrics() const { return metrics_; }
@@ -57,6 +61,10 @@ class ScaledFace {
  private:
   explicit ScaledFace(FT_Face face) : face_(face) {}
   void ComputeMetrics();
+  // Loads the glyph hinted, as it is drawn, into the face's slot, its
+  // outline made bold and leaning as the synthesis asks; null when it
+  // cannot be loaded.
+  FT_GlyphSlot Load(unsigned glyph) const;
 
   FT_Face face_;  // owned
   Synthesis synthesis_;

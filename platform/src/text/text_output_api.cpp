@@ -115,7 +115,7 @@ BOOL GetCharABCWidthsW(HDC hdc, UINT first, UINT last, LPABC widths) {
   }
   plat::RealizedFont& font = plat::SelectedFont(*dc).realized();
   for (std::uint64_t c = first; c <= last; ++c) {
-    const plat::GlyphImage& glyph = font.Glyph(static_cast<char32_t>(std::min<std::uint64_t>(c, 0x110000)));
+    const plat::GlyphMetrics glyph = font.Metrics(static_cast<char32_t>(std::min<std::uint64_t>(c, 0x110000)));
     ABC& abc = widths[c - first];
     if (glyph.HasInk()) {
       abc.abcA = glyph.left;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "text/font_key.h"
 #include "text_test_support.h"
 #include "win32/gdi.h"
 
@@ -132,6 +133,43 @@ TEST_F(BadInputTest, ExtremeFontRecordsAreTamed) {
   EXPECT_GT(Extent(canvas_.dc(), u"ok").cx, 0);
   SelectObject(canvas_.dc(), previous);
   DeleteObject(font);
+}
+
+struct HeightCase {
+  LONG asked;
+  LONG made;  // the height the font is made with
+};
+
+class FontHeightLimitTest : public GdiTest, public ::testing::WithParamInterface<HeightCase> {};
+
+// Fonts are made no taller than a screen shows: one line of the tallest
+// (an em of kMaxFontPixels) is already taller than a full-HD screen.
+TEST_P(FontHeightLimitTest, HeightsPastTheLimitAreHeldAtIt) {
+  Canvas canvas(4, 4);
+  auto measure = [&canvas](LONG height) {
+    SelectedFont font(canvas.dc(), {u"微软雅黑", static_cast<int>(height)});
+    const TEXTMETRICW m = font.Metrics();
+    return std::to_string(m.tmHeight) + " " + std::to_string(m.tmAscent) + " " + std::to_string(m.tmMaxCharWidth) +
+           " " + std::to_string(Extent(canvas.dc(), u"欢A").cx);
+  };
+  EXPECT_EQ(measure(GetParam().asked), measure(GetParam().made));
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, FontHeightLimitTest,
+                         ::testing::Values(HeightCase{-plat::kMaxFontPixels - 1, -plat::kMaxFontPixels},
+                                           HeightCase{-99999999, -plat::kMaxFontPixels},
+                                           HeightCase{-2147483647L - 1, -plat::kMaxFontPixels},
+                                           HeightCase{plat::kMaxFontPixels + 1, plat::kMaxFontPixels},
+                                           HeightCase{2147483647L, plat::kMaxFontPixels}));
+
+TEST_F(BadInputTest, TheLimitItselfIsMadeAsAsked) {
+  auto em_of = [this](LONG height) {
+    SelectedFont font(canvas_.dc(), {u"微软雅黑", static_cast<int>(height)});
+    const TEXTMETRICW m = font.Metrics();
+    return m.tmHeight - m.tmInternalLeading;
+  };
+  EXPECT_EQ(em_of(-plat::kMaxFontPixels), plat::kMaxFontPixels);
+  EXPECT_EQ(em_of(-plat::kMaxFontPixels + 1), plat::kMaxFontPixels - 1);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kernel/utf.h"
-#include "text/text_inspection.h"
+#include "platform/testing/text_test_hooks.h"
 #include "text_test_support.h"
 #include "win32/gdi.h"
 

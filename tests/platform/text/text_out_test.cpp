@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "text/text_inspection.h"
+#include "platform/testing/text_test_hooks.h"
 #include "text_test_support.h"
 #include "win32/gdi.h"
 
@@ -184,6 +184,47 @@ TEST_F(TextOutTest, DrawingAgainDoesNotRasteriseAgain) {
   SelectedFont same(canvas.dc(), {u"微软雅黑", -13});
   ASSERT_TRUE(Draw(canvas.dc(), 0, 0, text));
   EXPECT_EQ(plat::GlyphRasterisationsForTest(), after_first);
+}
+
+TEST_F(TextOutTest, MeasuringNeverRasterises) {
+  Canvas canvas(300, 60);
+  SelectedFont font(canvas.dc(), {u"微软雅黑", -17, FW_BOLD});
+  const std::u16string text = u"量度不画 measured, never drawn";
+  const std::size_t before = plat::GlyphRasterisationsForTest();
+  EXPECT_GT(Extent(canvas.dc(), text).cx, 0);
+  RECT rect{0, 0, 120, 0};
+  EXPECT_GT(DrawTextW(canvas.dc(), text.c_str(), -1, &rect, DT_WORDBREAK | DT_CALCRECT), 0);
+  ABC abc[4] = {};
+  EXPECT_TRUE(GetCharABCWidthsW(canvas.dc(), u'm', u'p', abc));
+  EXPECT_GT(abc[0].abcB, 0u);
+  EXPECT_EQ(plat::GlyphRasterisationsForTest(), before);
+
+  // Text drawn where the clip does not reach needs no glyph either.
+  ASSERT_TRUE(Draw(canvas.dc(), 0, -40, text));
+  ASSERT_TRUE(Draw(canvas.dc(), 300, 10, text));
+  IntersectClipRect(canvas.dc(), 0, 50, 300, 60);
+  ASSERT_TRUE(Draw(canvas.dc(), 0, 5, text));
+  EXPECT_EQ(plat::GlyphRasterisationsForTest(), before);
+  EXPECT_EQ(text_test::ToString(InkBounds(canvas)), text_test::ToString({0, 0, 0, 0}));
+}
+
+TEST_F(TextOutTest, RecentlyDrawnGlyphsOutlastManyOthers) {
+  Canvas canvas(220, 200);
+  SelectedFont font(canvas.dc(), {u"微软雅黑", -10});
+  SetBkMode(canvas.dc(), TRANSPARENT);
+  const std::u16string kept = u"常";
+  ASSERT_TRUE(Draw(canvas.dc(), 0, 0, kept));
+  // More distinct characters than a font keeps glyphs, 200 at a time, with
+  // the one character drawn again after each batch.
+  for (char16_t first = 0x5000; first < 0x5000 + 5000; first += 200) {
+    std::u16string batch;
+    for (char16_t c = first; c < first + 200; ++c) batch += c;
+    RECT rect{0, 0, 220, 200};
+    ASSERT_GT(DrawTextW(canvas.dc(), batch.c_str(), -1, &rect, DT_WORDBREAK), 0);
+    const std::size_t before = plat::GlyphRasterisationsForTest();
+    ASSERT_TRUE(Draw(canvas.dc(), 0, 0, kept));
+    ASSERT_EQ(plat::GlyphRasterisationsForTest(), before) << "after U+" << std::hex << static_cast<int>(first);
+  }
 }
 
 TEST_F(TextOutTest, RefusesWhatItCannotDraw) {

@@ -1,5 +1,5 @@
-// What tests read of fonts beyond the API: which faces draw them and what
-// their glyphs are like. Light on purpose: no FreeType, fontconfig or
+// Test-only: what tests read of fonts beyond the API, which faces draw them
+// and what their glyphs are like. Light on purpose: no FreeType, fontconfig or
 // pixman headers.
 #pragma once
 
@@ -23,10 +23,17 @@ struct GlyphSummary {
   int height = 0;
   long ink = 0;  // the sum of the coverage
 };
+// The character's rasterised glyph, with the advance rasterising found.
 GlyphSummary GlyphSummaryForTest(HFONT font, char32_t code_point);
+// What measuring knows of the character without rasterising it: its
+// advance and the box its ink will cover (`ink` stays 0).
+GlyphSummary MeasuredGlyphForTest(HFONT font, char32_t code_point);
 
 // Glyphs rasterised since the process started.
 std::size_t GlyphRasterisationsForTest();
+// Realised fonts no logical font holds are let go, so that the next font
+// of their description starts with nothing measured or rasterised.
+void DropUnusedFontsForTest();
 bool ProgramFontRulesLoadedForTest();
 
 }  // namespace plat
