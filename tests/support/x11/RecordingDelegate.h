@@ -21,8 +21,8 @@ struct Reported {
   bool down = false;  // a button or key pressed; the window focused
   int delta = 0;
   unsigned key = 0;
-  std::u16string text;
-  plat::ScreenRect rect;
+  std::u16string text = {};
+  plat::ScreenRect rect = {};
 };
 
 class RecordingDelegate : public plat::DisplayDelegate {
@@ -46,7 +46,7 @@ class RecordingDelegate : public plat::DisplayDelegate {
   void OnPointerLeftDisplay() override;
 
  private:
-  void Record(Reported event);
+  void Record(const Reported& event);
 };
 
 }  // namespace test_support
