@@ -272,8 +272,8 @@ class CWindowManagerUI : public IRenderResources {
   void RemoveAllTimers();
   CControlUI* FindControlByName(LPCWSTR name);
   // Drops every reference to the control (focus, hover, pressed, key
-  // target, timers, its name, overlay painting, queued senders) without
-  // events; called by the control's destructor.
+  // target, timers, its name, overlay painting, option and hot-key groups,
+  // queued senders) without events; called by the control's destructor.
   void ForgetControl(CControlUI* control);
 
   // ---- Control tree, layout and painting (WindowManagerLayout.cpp, ...Paint.cpp)
@@ -389,6 +389,8 @@ class CWindowManagerUI : public IRenderResources {
   SkinFont* OwnFontRecord(HFONT font) const;
   bool JoinGroup(TOwnedStringMap<CUIPtrArray>& groups, LPCWSTR group, CControlUI* control);
   void LeaveGroup(TOwnedStringMap<CUIPtrArray>& groups, LPCWSTR group, CControlUI* control);
+  // Takes the control out of every option and hot-key group.
+  void LeaveEveryGroup(CControlUI* control);
 
   // ---- Input (WindowManagerInput.cpp, WindowManagerKeyboard.cpp) --------
   // Controls and listeners may destroy the window, and the manager with it,

@@ -62,6 +62,7 @@ void CWindowManagerUI::ForgetControl(CControlUI* control) {
   if (!name.IsEmpty() && name_map_.Find(name.Data(), false) == control) name_map_.Remove(name.Data());
   // An overlay painter that is gone must not be painted.
   RemoveOverlayPainter(control);
+  LeaveEveryGroup(control);
   for (int i = 0; i < queued_notifications_.Count(); ++i) {
     TUINotify* notification = queued_notifications_[i];
     if (notification->sender == control) notification->sender = nullptr;

@@ -79,6 +79,21 @@ TEST_F(ManagerTreeTest, ForgetControlDropsEveryReferenceWithoutEvents) {
   (void)b;
 }
 
+TEST_F(ManagerTreeTest, ForgetControlTakesTheControlOutOfItsGroups) {
+  CControlUI a;
+  CControlUI b;
+  ASSERT_TRUE(manager().JoinOptionGroup(u"size", &a));
+  ASSERT_TRUE(manager().JoinOptionGroup(u"size", &b));
+  ASSERT_TRUE(manager().JoinHotKeyGroup(u"keys", &a));
+  manager().ForgetControl(&a);
+  CUIPtrArray* size = manager().OptionGroup(u"size");
+  ASSERT_NE(size, nullptr);
+  ASSERT_EQ(size->Count(), 1);
+  EXPECT_EQ((*size)[0], &b);
+  // A group it leaves empty goes, as when its last member leaves it.
+  EXPECT_EQ(manager().HotKeyGroup(u"keys"), nullptr);
+}
+
 TEST_F(ManagerTreeTest, ReplacedRootIsDeletedWhenThePostedMessageArrives) {
   bool old_deleted = false;
   auto first = std::make_unique<ProbeRoot>();
