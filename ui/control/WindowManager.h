@@ -281,6 +281,10 @@ class CWindowManagerUI : public IRenderResources {
   // parent) and initialisation on; then its subtree's names are registered.
   // False for null.
   bool AttachSubtree(CControlUI* control, CControlUI* parent);
+  // Every control of the subtree forgotten (ForgetControl), then the
+  // control's AttachManager with no manager and no parent: what a container
+  // does to a child it gives back. Nothing for null.
+  void DetachSubtree(CControlUI* control);
   // Some control asked for layout; its RequestLayout calls this.
   void MarkLayoutNeeded() { layout_needed_ = true; }
   // The layout pass that every paint starts with, run now: the whole tree
