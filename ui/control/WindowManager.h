@@ -17,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "ui/control/WindowManagerTypes.h"
 #include "ui/core/MessageFilter.h"
@@ -262,8 +263,9 @@ class CWindowManagerUI : public IRenderResources {
   // Tab stop before `control`; the move happens at the next layered paint.
   void FocusBefore(CControlUI* control);
   // A timer of the control's own `number`, arriving as EventTimer. False
-  // when that timer is running already or the platform refuses it; a killed
-  // one starts again with its old native identifier.
+  // when that timer is running already, when the window's records (running
+  // or killed) hold every native identifier, or when the platform refuses
+  // it; a killed one starts again with its old native identifier.
   bool SetTimer(CControlUI* control, UINT number, UINT interval);
   // Stops the timer and keeps its record for SetTimer; false when no such
   // timer runs.
@@ -435,6 +437,9 @@ class CWindowManagerUI : public IRenderResources {
   bool DeliverQueuedNotifications();
   void OnTimer(WPARAM wparam);
   TimerRecord* FindTimer(CControlUI* control, UINT number) const;
+  // The next native identifier after the counter that no record of the
+  // window holds, which the counter moves to; none when all are held.
+  std::optional<UINT> FreeNativeTimerId();
 
   // ---- Tree, layout and painting (WindowManagerLayout.cpp, ...Paint.cpp) -
   void RegisterNames(CControlUI* subtree);
