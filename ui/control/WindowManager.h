@@ -245,8 +245,10 @@ class CWindowManagerUI : public IRenderResources {
   bool RemoveListener(INotifyUI* listener);
   // Stamps the record with the last mouse point, the tick count and (when
   // enabled) the sender's virtual-window name. At once: the sender's notify
-  // delegates, then every listener in order. Queued: a copy waits until the
-  // manager next handles a message; nothing is posted.
+  // delegates, then every listener in order; when a delegate deletes the
+  // sender, the rest of its delegates are not called and the listeners get
+  // a null sender. Queued: a copy waits until the manager next handles a
+  // message; nothing is posted.
   void SendNotify(TUINotify& notification, bool queue);
   void SendNotify(CControlUI* sender, LPCWSTR type, WPARAM wparam, LPARAM lparam, bool queue);
   void EnableVirtualWindowNames(bool enable) { virtual_window_names_ = enable; }
