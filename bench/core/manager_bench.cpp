@@ -191,8 +191,8 @@ int main(int argc, char** argv) {
   plat::SetScreenForTest(RECT{0, 0, 3840, 2160}, RECT{0, 0, 3840, 2160});
   bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  const bool goals_met = reporter.PrintRatios();
   benchmark::Shutdown();
   Scenes().clear();
-  return 0;
+  return goals_met ? 0 : 1;
 }
