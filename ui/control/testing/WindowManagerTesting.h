@@ -19,7 +19,7 @@ struct WindowManagerTesting {
   // Closes a held archive and returns every process-wide setting of the
   // framework to its initial value.
   static void ResetProcessSettingsForTest() {
-    SkinArchiveSelectionTesting::ResetForTest();
+    SkinArchiveSelection::Close();
     ProcessSettingsTesting::ResetForTest();
     CWindowManagerUI::ResetProcessState();
   }
