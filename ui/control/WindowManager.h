@@ -354,7 +354,8 @@ class CWindowManagerUI : public IRenderResources {
   static TColorAdjustment ColorAdjustment();
 
   // The text registered for `key`, or null. The pointer stays valid for the
-  // rest of the run.
+  // rest of the run: texts are never replaced, and only a test's reset of
+  // the process settings frees them.
   static LPCWSTR LanguageText(LPCWSTR key);
   // Stores a copy of `text`; a key already present keeps its first text.
   static void RegisterLanguageText(LPCWSTR key, LPCWSTR text);
