@@ -11,10 +11,13 @@ void BindUiThreadForTest() { BindUiThread(); }
 void ResetWindowSystemForTest() {
   BindUiThread();
   CoreState& core = Core();
+  // Out of the table under the lock, let go after it, as DestroyWindow does.
   std::vector<std::shared_ptr<Window>> windows;
   {
     std::lock_guard<std::mutex> lock(core.mutex);
-    windows = core.handles.All();
+    windows = core.handles.Clear();
+    core.queue.Clear();
+    core.cursor_for_posts = POINT{0, 0};
   }
   for (const auto& window : windows) {
     window->display.reset();
@@ -22,12 +25,6 @@ void ResetWindowSystemForTest() {
     window->children.clear();
     window->parent = nullptr;
     window->owner = nullptr;
-  }
-  {
-    std::lock_guard<std::mutex> lock(core.mutex);
-    core.handles.Clear();
-    core.queue.Clear();
-    core.cursor_for_posts = POINT{0, 0};
   }
   windows.clear();
   core.desktop.reset();

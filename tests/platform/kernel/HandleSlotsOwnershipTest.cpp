@@ -68,4 +68,19 @@ TEST(HandleSlotsOwnership, TakenObjectsLiveUntilTheCallerLetsThemGo) {
   EXPECT_EQ(destroyed, std::vector<int>{1});
 }
 
+TEST(HandleSlotsOwnership, ClearHandsEveryObjectBack) {
+  std::vector<int> destroyed;
+  Slots slots;
+  const std::uintptr_t first = slots.Add(std::make_unique<Tracked>(1, &destroyed));
+  const std::uintptr_t second = slots.Add(std::make_unique<Tracked>(2, &destroyed));
+
+  std::vector<std::unique_ptr<Tracked>> taken = slots.Clear();
+  EXPECT_TRUE(destroyed.empty());
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(slots.Find(first), nullptr);
+  EXPECT_EQ(slots.Find(second), nullptr);
+  taken.clear();
+  EXPECT_EQ(destroyed, (std::vector<int>{1, 2}));
+}
+
 }  // namespace
