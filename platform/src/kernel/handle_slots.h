@@ -29,8 +29,10 @@ struct HandleParts {
 //   kGenerationLimit    a slot's generations run from 1 up to it
 //   kRetireSlots        past the limit the slot is never used again (true),
 //                       or its generations start again at 1 (false)
-//   kFreshSlotsFirst    new slots are taken while fewer are in use, freed
-//                       ones only after that (0: freed ones first)
+//   kFreshSlotsFirst    new slots are made until this many have been made,
+//                       however many were freed meanwhile; after that a
+//                       freed slot comes first and a new one is made only
+//                       when none is free (0: freed ones first from the start)
 //   kReuseOldestFreed   of the freed slots, the one freed longest ago (true)
 //                       or the one freed last (false)
 //   kKindInValue        the value carries the kind, which must match
