@@ -2,6 +2,7 @@
 
 #include "comctl/common_control_classes.h"
 #include "core/core_state.h"
+#include "core/window_dc_provider.h"
 #include "platform/testing/test_hooks.h"
 
 namespace plat {
@@ -39,7 +40,10 @@ void ResetWindowSystemForTest() {
   core.cursor = nullptr;
   core.default_placements = 0;
   core.in_move_size_loop = false;
-  // What the process entry provides before wWinMain.
+  // What the program has before wWinMain: the GDI's window contexts (a
+  // test may have installed its own provider, or none) and the common
+  // control classes.
+  InstallGdiWindowDcProvider();
   RegisterCommonControlClasses();
 }
 
