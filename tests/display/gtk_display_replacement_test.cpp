@@ -15,7 +15,7 @@ TEST_F(GtkDisplayReplacement, WaitsUntilTheDisplaysWindowsAreGone) {
   const HWND hwnd = CreateShownWindow(RECT{60, 60, 260, 200}, "replacement", 0x3366CC);
   ASSERT_NE(hwnd, nullptr);
 
-  InstallDisplay(CreateHeadlessDisplay());
+  EXPECT_FALSE(InstallDisplay(CreateHeadlessDisplay()));
   EXPECT_STREQ(CurrentDisplay().Name(), "gtk") << "the display was replaced under its window";
   // The window still reaches its display.
   EXPECT_TRUE(SetWindowPos(hwnd, nullptr, 80, 70, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
@@ -25,7 +25,7 @@ TEST_F(GtkDisplayReplacement, WaitsUntilTheDisplaysWindowsAreGone) {
   std::unique_ptr<Display> next = CreateGtkDisplay();
   ASSERT_NE(next, nullptr);
   const Display* installed = next.get();
-  InstallDisplay(std::move(next));
+  EXPECT_TRUE(InstallDisplay(std::move(next)));
   EXPECT_EQ(&CurrentDisplay(), installed) << "without windows the display is replaced";
 }
 
