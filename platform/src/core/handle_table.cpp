@@ -22,12 +22,6 @@ Window* HandleTable::FindRaw(HWND hwnd) const {
 
 std::shared_ptr<Window> HandleTable::Remove(HWND hwnd) { return slots_.Take(ValueOf(hwnd)); }
 
-std::vector<std::shared_ptr<Window>> HandleTable::All() const {
-  std::vector<std::shared_ptr<Window>> all;
-  slots_.ForEach([&all](const auto& entry) { all.push_back(entry.object); });
-  return all;
-}
-
 std::vector<std::shared_ptr<Window>> HandleTable::Clear() { return slots_.Clear(); }
 
 }  // namespace plat

@@ -49,7 +49,6 @@ class HandleTable {
   Window* FindRaw(HWND hwnd) const;
   // The window the handle named, now out of the table; null for none.
   [[nodiscard]] std::shared_ptr<Window> Remove(HWND hwnd);
-  std::vector<std::shared_ptr<Window>> All() const;
   // Takes every window out; the generations go on, so old handles stay
   // invalid.
   [[nodiscard]] std::vector<std::shared_ptr<Window>> Clear();
