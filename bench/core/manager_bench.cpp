@@ -6,7 +6,10 @@
 // The paints also run with the other update size and at a quarter and four
 // times the window area, so that the table shows which costs follow the
 // window and which follow the update rectangle; the ratios after the table
-// compare them.
+// compare them. The tree is the same at every window size (cells of a fixed
+// size in the top-left corner, within the smallest window) and the update
+// rectangle lies over the same cells, so that comparing window sizes
+// measures what the window's size itself costs.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -32,7 +35,14 @@ using SkinUI::CWindowManagerUI;
 
 constexpr int kControls = 2000;
 constexpr int kRows = 40;
+constexpr int kCells = kControls - 1 - kRows;
+constexpr int kColumns = (kCells + kRows - 1) / kRows;
+constexpr int kCellWidth = 19;
+constexpr int kCellHeight = 13;
 constexpr int kUpdateSide = 200;
+// The 200 x 200 update lies centred over the cells.
+constexpr POINT kCellsCentre{kColumns * kCellWidth / 2, kRows * kCellHeight / 2};
+static_assert(kColumns * kCellWidth <= 960 && kRows * kCellHeight <= 540, "the cells fit the smallest window");
 
 // An update costs what it covers: a small one next to the whole client, and
 // the same small one in a large window next to a small window.
@@ -55,8 +65,9 @@ void Place(CControlUI* control, int x, int y, int width, int height, DWORD colou
   control->SetBackgroundColor(colour);
 }
 
-// A managed window and its tree: a root, 40 rows filling the window and
-// the remaining 1,959 controls spread over the rows as cells.
+// A managed window and its tree: a root filling the window, 40 rows of
+// fixed height and width, and the remaining 1,959 controls spread over the
+// rows as cells of a fixed size.
 struct Scene {
   test_support::ManagedWindow window;
   CControlUI* root = nullptr;
@@ -81,17 +92,14 @@ Scene* SceneFor(int width, int height, bool layered) {
 
   auto root = std::make_unique<CContainerUI>();
   root->SetBackgroundColor(0xFF202020);
-  const int cells = kControls - 1 - kRows;
-  const int row_height = height / kRows;
   for (int r = 0; r < kRows; ++r) {
     auto* row = new CContainerUI;
-    Place(row, 0, r * row_height, width, row_height, 0xFF303030 + static_cast<DWORD>(r));
+    Place(row, 0, r * kCellHeight, kColumns * kCellWidth, kCellHeight, 0xFF303030 + static_cast<DWORD>(r));
     root->AddChild(row);
-    const int in_row = cells / kRows + (r < cells % kRows ? 1 : 0);
-    const int cell_width = width / in_row;
+    const int in_row = kCells / kRows + (r < kCells % kRows ? 1 : 0);
     for (int c = 0; c < in_row; ++c) {
       auto* cell = new CControlUI;
-      Place(cell, c * cell_width + 1, 1, cell_width - 2, row_height - 2, 0xFF8040A0 + static_cast<DWORD>(c));
+      Place(cell, c * kCellWidth + 1, 1, kCellWidth - 2, kCellHeight - 2, 0xFF8040A0 + static_cast<DWORD>(c));
       row->AddChild(cell);
       if (r == kRows / 2 && c == in_row / 2) scene->one_cell = cell;
     }
@@ -151,8 +159,8 @@ void BM_Paint(benchmark::State& state) {
     return;
   }
   const RECT update = side == 0 ? RECT{0, 0, width, height}
-                                : RECT{width / 2 - side / 2, height / 2 - side / 2, width / 2 + side / 2,
-                                       height / 2 + side / 2};
+                                : RECT{kCellsCentre.x - side / 2, kCellsCentre.y - side / 2,
+                                       kCellsCentre.x + side / 2, kCellsCentre.y + side / 2};
   for (auto _ : state) {
     InvalidateRect(scene->window.hwnd(), &update, FALSE);
     UpdateWindow(scene->window.hwnd());
@@ -183,8 +191,8 @@ int main(int argc, char** argv) {
   plat::SetScreenForTest(RECT{0, 0, 3840, 2160}, RECT{0, 0, 3840, 2160});
   bench_support::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
+  const bool goals_met = reporter.PrintRatios();
   benchmark::Shutdown();
   Scenes().clear();
-  return 0;
+  return goals_met ? 0 : 1;
 }

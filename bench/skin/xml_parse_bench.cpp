@@ -195,5 +195,3 @@ void BM_Walk1MiBLayout(benchmark::State& state) {
 BENCHMARK(BM_Walk1MiBLayout)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

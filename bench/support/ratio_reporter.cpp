@@ -36,8 +36,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
 }
 
-void RatioReporter::PrintRatios() const {
+bool RatioReporter::PrintRatios() const {
   bool header = false;
+  bool all_met = true;
   for (const Ratio& ratio : Ratios()) {
     const auto measured = seconds_per_iteration_.find(ratio.measured);
     const auto reference = seconds_per_iteration_.find(ratio.reference);
@@ -50,10 +51,15 @@ void RatioReporter::PrintRatios() const {
     // Three significant digits, so that a ratio far below 1 does not read 0.
     std::printf("  %-64s %8.3gx", ratio.what.c_str(), value);
     if (value > 0 && value < 0.1) std::printf(" (1/%.0f)", 1 / value);
-    if (ratio.goal > 0) std::printf("  (goal <= %.1fx: %s)", ratio.goal, value <= ratio.goal ? "met" : "NOT MET");
+    if (ratio.goal > 0) {
+      const bool met = value <= ratio.goal;
+      std::printf("  (goal <= %.1fx: %s)", ratio.goal, met ? "met" : "NOT MET");
+      all_met = all_met && met;
+    }
     std::printf("\n");
   }
   std::fflush(stdout);
+  return all_met;
 }
 
 }  // namespace bench_support

@@ -29,8 +29,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   // Tabular, in colour only on a terminal.
   RatioReporter();
   void ReportRuns(const std::vector<Run>& runs) override;
-  // One line per added ratio whose two benchmarks ran.
-  void PrintRatios() const;
+  // One line per added ratio whose two benchmarks ran. False when one of
+  // them misses its goal, so that the program can fail.
+  bool PrintRatios() const;
 
  private:
   std::map<std::string, double> seconds_per_iteration_;  // fastest repetition

@@ -96,7 +96,10 @@ void CalcRectOnFreshFonts(benchmark::State& state, int earlier_calls) {
 void BM_CalcRect5000CharsFirst(benchmark::State& state) { CalcRectOnFreshFonts(state, 0); }
 void BM_CalcRect5000CharsSecond(benchmark::State& state) { CalcRectOnFreshFonts(state, 1); }
 BENCHMARK(BM_CalcRect5000CharsFirst)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CalcRect5000CharsSecond)->Unit(benchmark::kMillisecond);
+// A fixed count: the library would otherwise run thousands of iterations to
+// fill its minimum time with the short timed part, each with a first
+// measurement as long as the whole of the other benchmark, untimed.
+BENCHMARK(BM_CalcRect5000CharsSecond)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // A line drawn again into a surface far smaller than a huge font's glyphs,
 // as the formatted text's fuzzer does.

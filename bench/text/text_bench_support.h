@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/PixelCanvas.h"
 #include "win32/gdi.h"
 
 namespace text_bench {
@@ -17,8 +18,8 @@ struct TargetFont {
   int weight = FW_NORMAL;
 };
 
-// A DIB section to draw text into, the font selected, transparent
-// background mode.
+// A canvas to draw text into, the font selected, transparent background
+// mode.
 class Target {
  public:
   Target(int width, int height, TargetFont font = {});
@@ -26,14 +27,12 @@ class Target {
   Target(const Target&) = delete;
   Target& operator=(const Target&) = delete;
 
-  HDC dc() const { return dc_; }
+  HDC dc() const { return canvas_.dc(); }
   HFONT font() const { return font_; }
 
  private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
+  test_support::Canvas canvas_;
   HFONT font_ = nullptr;
-  HGDIOBJ old_bitmap_ = nullptr;
   HGDIOBJ old_font_ = nullptr;
 };
 

@@ -18,7 +18,8 @@ void BindUiThreadForTest();
 // Makes the calling thread the UI thread, destroys every window without
 // sending it a message, and forgets classes, timers, hooks, queued messages,
 // input, focus and capture. The classes the platform provides are there
-// again, as at the program's start.
+// again, and window DCs are the GDI's again (whatever provider a test
+// installed), as at the program's start.
 void ResetWindowSystemForTest();
 
 // ResetWindowSystemForTest, then a fresh headless display: one 1920x1080

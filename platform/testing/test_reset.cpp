@@ -2,6 +2,7 @@
 
 #include "comctl/common_control_classes.h"
 #include "core/core_state.h"
+#include "core/window_dc_provider.h"
 #include "platform/testing/test_hooks.h"
 
 namespace plat {
@@ -11,10 +12,13 @@ void BindUiThreadForTest() { BindUiThread(); }
 void ResetWindowSystemForTest() {
   BindUiThread();
   CoreState& core = Core();
+  // Out of the table under the lock, let go after it, as DestroyWindow does.
   std::vector<std::shared_ptr<Window>> windows;
   {
     std::lock_guard<std::mutex> lock(core.mutex);
-    windows = core.handles.All();
+    windows = core.handles.Clear();
+    core.queue.Clear();
+    core.cursor_for_posts = POINT{0, 0};
   }
   for (const auto& window : windows) {
     window->display.reset();
@@ -22,12 +26,6 @@ void ResetWindowSystemForTest() {
     window->children.clear();
     window->parent = nullptr;
     window->owner = nullptr;
-  }
-  {
-    std::lock_guard<std::mutex> lock(core.mutex);
-    core.handles.Clear();
-    core.queue.Clear();
-    core.cursor_for_posts = POINT{0, 0};
   }
   windows.clear();
   core.desktop.reset();
@@ -42,7 +40,10 @@ void ResetWindowSystemForTest() {
   core.cursor = nullptr;
   core.default_placements = 0;
   core.in_move_size_loop = false;
-  // What the process entry provides before wWinMain.
+  // What the program has before wWinMain: the GDI's window contexts (a
+  // test may have installed its own provider, or none) and the common
+  // control classes.
+  InstallGdiWindowDcProvider();
   RegisterCommonControlClasses();
 }
 

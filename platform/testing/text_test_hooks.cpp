@@ -50,6 +50,8 @@ GlyphSummary MeasuredGlyphForTest(HFONT font, char32_t code_point) {
 
 void DropUnusedFontsForTest() { DropUnusedRealizedFonts(); }
 
+std::size_t KeptUnusedFontsForTest() { return kKeptUnusedFonts; }
+
 std::size_t GlyphRasterisationsForTest() { return GlyphRasterisations(); }
 
 bool ProgramFontRulesLoadedForTest() { return ProgramFontRulesLoaded(); }

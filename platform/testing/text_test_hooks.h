@@ -34,6 +34,8 @@ std::size_t GlyphRasterisationsForTest();
 // Realised fonts no logical font holds are let go, so that the next font
 // of their description starts with nothing measured or rasterised.
 void DropUnusedFontsForTest();
+// How many realised fonts that no logical font holds are kept.
+std::size_t KeptUnusedFontsForTest();
 bool ProgramFontRulesLoadedForTest();
 
 }  // namespace plat

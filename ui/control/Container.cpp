@@ -69,16 +69,13 @@ bool CContainerUI::AddChildAt(CControlUI* control, int index) {
 }
 
 std::unique_ptr<CControlUI> CContainerUI::TakeChild(CControlUI* control) {
-  const int index = IndexOfChild(control);
-  if (index < 0) return nullptr;
-  RequestLayout();
-  std::unique_ptr<CControlUI> child = children_.TakeAt(index);
-  Detach(*child);
+  std::unique_ptr<CControlUI> child = TakeOut(control);
+  if (child != nullptr) DetachGivenBack(*child);
   return child;
 }
 
 bool CContainerUI::RemoveChild(CControlUI* control) {
-  std::unique_ptr<CControlUI> child = TakeChild(control);
+  std::unique_ptr<CControlUI> child = TakeOut(control);
   if (child == nullptr) return false;
   ReleaseRemovedChild(std::move(child));
   return true;
@@ -91,19 +88,29 @@ bool CContainerUI::RemoveChildAt(int index) {
 
 void CContainerUI::RemoveAllChildren() {
   children_.TakeEach([this](std::unique_ptr<CControlUI> child) {
-    Detach(*child);
+    DetachFromParent(*child);
     ReleaseRemovedChild(std::move(child));
   });
   RequestLayout();
 }
 
-void CContainerUI::Detach(CControlUI& child) {
+std::unique_ptr<CControlUI> CContainerUI::TakeOut(CControlUI* control) {
+  const int index = IndexOfChild(control);
+  if (index < 0) return nullptr;
+  RequestLayout();
+  std::unique_ptr<CControlUI> child = children_.TakeAt(index);
+  DetachFromParent(*child);
+  return child;
+}
+
+void CContainerUI::DetachFromParent(CControlUI& child) {
   // A child out of the container must not point at it: it may go first.
   child.AttachManager(child.GetWindowManager(), nullptr, false);
 }
 
 void CContainerUI::ReleaseRemovedChild(std::unique_ptr<CControlUI> child) {
   if (!destroys_removed_children_) {
+    DetachGivenBack(*child);
     child.release();  // the caller's again
     return;
   }

@@ -57,8 +57,9 @@ class CContainerUI : public CControlUI, public IContainerUI {
   bool RemoveChildAt(int index) override;
   void RemoveAllChildren() override;
 
-  // The child, detached and no longer held, whatever DestroysRemovedChildren
-  // says; null when `control` is not a child.
+  // The child, detached (its subtree forgotten by the manager and attached
+  // to none) and no longer held, whatever DestroysRemovedChildren says; null
+  // when `control` is not a child. A later AddChild attaches it again.
   std::unique_ptr<CControlUI> TakeChild(CControlUI* control);
 
   // ---- CControlUI ---------------------------------------------------------------
@@ -127,11 +128,15 @@ class CContainerUI : public CControlUI, public IContainerUI {
  protected:
   // The position less the inset and the shown bars.
   CUIRect ClientRect() const;
+  // The child out of the children, without parent but still attached to
+  // its manager; null when `control` is not a child.
+  std::unique_ptr<CControlUI> TakeOut(CControlUI* control);
   // A child taken out: deleted (at once or through the manager) when the
-  // container destroys removed children, else handed back to the caller.
+  // container destroys removed children, else handed back to the caller,
+  // detached.
   void ReleaseRemovedChild(std::unique_ptr<CControlUI> child);
   // Keeps the child's manager and drops its parent.
-  static void Detach(CControlUI& child);
+  static void DetachFromParent(CControlUI& child);
 
   // Fields in the order the framework documents them.
   TOwnedPtrArray<CControlUI> children_;
@@ -158,6 +163,9 @@ class CContainerUI : public CControlUI, public IContainerUI {
   void AttachChild(CControlUI* child);
   // Hands a removed child to the manager's delayed deletions.
   void DeleteChildLater(std::unique_ptr<CControlUI> child);
+  // A child the caller owns again: its subtree is forgotten by its manager
+  // and attached to no manager.
+  static void DetachGivenBack(CControlUI& child);
 };
 
 }  // namespace SkinUI

@@ -10,4 +10,8 @@ void CContainerUI::DeleteChildLater(std::unique_ptr<CControlUI> child) {
   manager_->AddDelayedDeletion(child.release());
 }
 
+void CContainerUI::DetachGivenBack(CControlUI& child) {
+  if (CWindowManagerUI* manager = child.GetWindowManager()) manager->DetachSubtree(&child);
+}
+
 }  // namespace SkinUI

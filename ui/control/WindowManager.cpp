@@ -75,13 +75,8 @@ void CWindowManagerUI::FreeTimers() {
 void CWindowManagerUI::FreeNativeObjects() {
   if (tooltip_window_ != nullptr && IsWindow(tooltip_window_)) DestroyWindow(tooltip_window_);
   tooltip_window_ = nullptr;
-  if (back_dc_ != nullptr) DeleteDC(back_dc_);
-  if (layered_dc_ != nullptr) DeleteDC(layered_dc_);
-  if (back_bitmap_ != nullptr) DeleteObject(back_bitmap_);
-  if (layered_bitmap_ != nullptr) DeleteObject(layered_bitmap_);
-  back_dc_ = layered_dc_ = nullptr;
-  back_bitmap_ = layered_bitmap_ = nullptr;
-  layered_pixels_ = nullptr;
+  DropBackBuffers();
+  DropLayeredBuffers();
   if (paint_dc_ != nullptr) ReleaseDC(window_, paint_dc_);
   paint_dc_ = nullptr;
 }

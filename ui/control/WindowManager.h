@@ -17,6 +17,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "ui/control/WindowManagerTypes.h"
 #include "ui/core/MessageFilter.h"
@@ -244,8 +245,10 @@ class CWindowManagerUI : public IRenderResources {
   bool RemoveListener(INotifyUI* listener);
   // Stamps the record with the last mouse point, the tick count and (when
   // enabled) the sender's virtual-window name. At once: the sender's notify
-  // delegates, then every listener in order. Queued: a copy waits until the
-  // manager next handles a message; nothing is posted.
+  // delegates, then every listener in order; when a delegate deletes the
+  // sender, the rest of its delegates are not called and the listeners get
+  // a null sender. Queued: a copy waits until the manager next handles a
+  // message; nothing is posted.
   void SendNotify(TUINotify& notification, bool queue);
   void SendNotify(CControlUI* sender, LPCWSTR type, WPARAM wparam, LPARAM lparam, bool queue);
   void EnableVirtualWindowNames(bool enable) { virtual_window_names_ = enable; }
@@ -262,8 +265,9 @@ class CWindowManagerUI : public IRenderResources {
   // Tab stop before `control`; the move happens at the next layered paint.
   void FocusBefore(CControlUI* control);
   // A timer of the control's own `number`, arriving as EventTimer. False
-  // when that timer is running already or the platform refuses it; a killed
-  // one starts again with its old native identifier.
+  // when that timer is running already, when the window's records (running
+  // or killed) hold every native identifier, or when the platform refuses
+  // it; a killed one starts again with its old native identifier.
   bool SetTimer(CControlUI* control, UINT number, UINT interval);
   // Stops the timer and keeps its record for SetTimer; false when no such
   // timer runs.
@@ -272,8 +276,8 @@ class CWindowManagerUI : public IRenderResources {
   void RemoveAllTimers();
   CControlUI* FindControlByName(LPCWSTR name);
   // Drops every reference to the control (focus, hover, pressed, key
-  // target, timers, its name, overlay painting, queued senders) without
-  // events; called by the control's destructor.
+  // target, timers, its name, overlay painting, option and hot-key groups,
+  // queued senders) without events; called by the control's destructor.
   void ForgetControl(CControlUI* control);
 
   // ---- Control tree, layout and painting (WindowManagerLayout.cpp, ...Paint.cpp)
@@ -281,6 +285,10 @@ class CWindowManagerUI : public IRenderResources {
   // parent) and initialisation on; then its subtree's names are registered.
   // False for null.
   bool AttachSubtree(CControlUI* control, CControlUI* parent);
+  // Every control of the subtree forgotten (ForgetControl), then the
+  // control's AttachManager with no manager and no parent: what a container
+  // does to a child it gives back. Nothing for null.
+  void DetachSubtree(CControlUI* control);
   // Some control asked for layout; its RequestLayout calls this.
   void MarkLayoutNeeded() { layout_needed_ = true; }
   // The layout pass that every paint starts with, run now: the whole tree
@@ -346,7 +354,8 @@ class CWindowManagerUI : public IRenderResources {
   static TColorAdjustment ColorAdjustment();
 
   // The text registered for `key`, or null. The pointer stays valid for the
-  // rest of the run.
+  // rest of the run: texts are never replaced, and only a test's reset of
+  // the process settings frees them.
   static LPCWSTR LanguageText(LPCWSTR key);
   // Stores a copy of `text`; a key already present keeps its first text.
   static void RegisterLanguageText(LPCWSTR key, LPCWSTR text);
@@ -389,6 +398,8 @@ class CWindowManagerUI : public IRenderResources {
   SkinFont* OwnFontRecord(HFONT font) const;
   bool JoinGroup(TOwnedStringMap<CUIPtrArray>& groups, LPCWSTR group, CControlUI* control);
   void LeaveGroup(TOwnedStringMap<CUIPtrArray>& groups, LPCWSTR group, CControlUI* control);
+  // Takes the control out of every option and hot-key group.
+  void LeaveEveryGroup(CControlUI* control);
 
   // ---- Input (WindowManagerInput.cpp, WindowManagerKeyboard.cpp) --------
   // Controls and listeners may destroy the window, and the manager with it,
@@ -429,6 +440,9 @@ class CWindowManagerUI : public IRenderResources {
   bool DeliverQueuedNotifications();
   void OnTimer(WPARAM wparam);
   TimerRecord* FindTimer(CControlUI* control, UINT number) const;
+  // The next native identifier after the counter that no record of the
+  // window holds, which the counter moves to; none when all are held.
+  std::optional<UINT> FreeNativeTimerId();
 
   // ---- Tree, layout and painting (WindowManagerLayout.cpp, ...Paint.cpp) -
   void RegisterNames(CControlUI* subtree);

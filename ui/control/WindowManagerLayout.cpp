@@ -11,6 +11,12 @@ CControlUI* FindLayoutDirty(CControlUI* control, LPVOID /*data*/) {
   return control->IsLayoutDirty() ? control : nullptr;
 }
 
+bool HasSizeOf(HBITMAP bitmap, const RECT& client) {
+  BITMAP made{};
+  if (bitmap == nullptr || GetObjectW(bitmap, sizeof made, &made) == 0) return false;
+  return made.bmWidth == client.right - client.left && made.bmHeight == client.bottom - client.top;
+}
+
 }  // namespace
 
 void CWindowManagerUI::LayOutIfNeeded() { LayoutPass(layered_); }
@@ -25,10 +31,12 @@ void CWindowManagerUI::LayoutPass(bool layered) {
   if (root_->IsLayoutDirty()) {
     root_->SetPosition(client);
     if (!IsAlive(life)) return;
-    // Made again at the new size by the paint that follows.
+    // A buffer of another size is made again at the client's by the paint
+    // that follows; one of the client's size keeps its pixels, and the root,
+    // positioned, has invalidated what it covers.
     if (layered) {
-      DropLayeredBuffers();
-    } else {
+      if (!HasSizeOf(layered_bitmap_, client)) DropLayeredBuffers();
+    } else if (!HasSizeOf(back_bitmap_, client)) {
       DropBackBuffers();
     }
   } else {

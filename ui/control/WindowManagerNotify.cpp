@@ -37,9 +37,13 @@ void CWindowManagerUI::SendNotify(TUINotify& notification, bool queue) {
 bool CWindowManagerUI::Deliver(TUINotify& notification) {
   const std::weak_ptr<int> life = life_token_;
   if (CControlUI* sender = notification.sender) {
-    if (sender->NotifyDelegates().HasDelegates()) {
-      sender->NotifyDelegates().Invoke(&notification);
+    CDelegateList& delegates = sender->NotifyDelegates();
+    if (delegates.HasDelegates()) {
+      const std::weak_ptr<const int> sender_life = delegates.LifeToken();
+      delegates.Invoke(&notification);
       if (!IsAlive(life)) return false;
+      // A delegate may delete its own sender: the listeners get none.
+      if (sender_life.expired()) notification.sender = nullptr;
     }
   }
   // Listeners may remove themselves (or others) while they are called.

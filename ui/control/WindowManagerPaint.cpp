@@ -238,8 +238,8 @@ void CWindowManagerUI::PaintLayered(HDC image_dc) {
   }
 
   if (root_ != nullptr && layered_dc_ != nullptr && layered_pixels_ != nullptr) {
-    // The section keeps the size it was made at until the root's next
-    // layout; nothing outside it is touched.
+    // The section keeps the size it was made at until a root layout finds
+    // the client of another size; nothing outside it is touched.
     BITMAP section{};
     GetObjectW(layered_bitmap_, sizeof section, &section);
     const RECT bounds{0, 0, section.bmWidth, section.bmHeight};

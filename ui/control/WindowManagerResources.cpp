@@ -55,6 +55,16 @@ void CWindowManagerUI::LeaveGroup(TOwnedStringMap<CUIPtrArray>& groups, LPCWSTR 
   if (members->IsEmpty()) groups.Erase(group);
 }
 
+void CWindowManagerUI::LeaveEveryGroup(CControlUI* control) {
+  // A group left empty goes, as LeaveGroup does.
+  auto leave = [control](CUIPtrArray& members) {
+    members.RemoveAt(members.IndexOf(control));
+    return members.IsEmpty();
+  };
+  option_groups_.EraseIf(leave);
+  hot_key_groups_.EraseIf(leave);
+}
+
 bool CWindowManagerUI::JoinOptionGroup(LPCWSTR group, CControlUI* control) {
   return JoinGroup(option_groups_, group, control);
 }

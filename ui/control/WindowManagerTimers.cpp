@@ -1,6 +1,9 @@
 // CWindowManagerUI: the timers controls start through the manager. Each has
-// a native identifier on the manager's window, drawn from a counter that
-// wraps at 255, and arrives as EventTimer with the control's own number.
+// a native identifier on the manager's window (the counter's next value,
+// wrapping at 255, that no record of that window holds, running or killed)
+// and arrives as EventTimer with the control's own number.
+#include <optional>
+
 #include "ui/control/Control.h"
 #include "ui/control/WindowManager.h"
 
@@ -20,6 +23,24 @@ CWindowManagerUI::TimerRecord* CWindowManagerUI::FindTimer(CControlUI* control, 
   return nullptr;
 }
 
+std::optional<UINT> CWindowManagerUI::FreeNativeTimerId() {
+  // A shared identifier would make the platform replace one timer with the
+  // other, and a kept record could never be re-armed on its own.
+  auto held = [this](UINT id) {
+    for (int i = 0; i < timers_.Count(); ++i) {
+      if (timers_[i]->window == window_ && timers_[i]->native_id == id) return true;
+    }
+    return false;
+  };
+  for (UINT step = 1; step <= kNativeTimerIdLimit; ++step) {
+    const UINT id = (last_timer_id_ + step) % kNativeTimerIdLimit;
+    if (held(id)) continue;
+    last_timer_id_ = id;
+    return id;
+  }
+  return std::nullopt;
+}
+
 bool CWindowManagerUI::SetTimer(CControlUI* control, UINT number, UINT interval) {
   // Without a window no timer message could ever arrive.
   if (window_ == nullptr) return false;
@@ -29,10 +50,9 @@ bool CWindowManagerUI::SetTimer(CControlUI* control, UINT number, UINT interval)
     timer->killed = false;
     return true;
   }
-  // Identifiers are not checked against running timers: after 255 of them
-  // the counter simply comes round again.
-  const UINT native_id = (last_timer_id_ + 1) % kNativeTimerIdLimit;
-  last_timer_id_ = native_id;
+  const std::optional<UINT> free_id = FreeNativeTimerId();
+  if (!free_id) return false;
+  const UINT native_id = *free_id;
   if (::SetTimer(window_, native_id, interval, nullptr) == 0) return false;
   auto timer = std::make_unique<TimerRecord>(TimerRecord{control, number, window_, native_id, false});
   if (timers_.Add(timer)) return true;

@@ -1,6 +1,6 @@
 // CWindowManagerUI: the control tree the manager serves. Attaching a root or
-// a subtree, the name map, forgetting a control that goes away, and the
-// deletions that wait for the private message.
+// a subtree, detaching a subtree, the name map, forgetting a control that
+// goes away, and the deletions that wait for the private message.
 #include "ui/control/Control.h"
 #include "ui/control/WindowManager.h"
 
@@ -12,6 +12,12 @@ namespace {
 CControlUI* RegisterName(CControlUI* control, LPVOID data) {
   const CUIString name = control->GetControlName();
   if (!name.IsEmpty()) static_cast<CUIStringMap*>(data)->Set(name.Data(), control);
+  return nullptr;
+}
+
+// Visits every control, like RegisterName.
+CControlUI* Forget(CControlUI* control, LPVOID data) {
+  static_cast<CWindowManagerUI*>(data)->ForgetControl(control);
   return nullptr;
 }
 
@@ -44,6 +50,12 @@ bool CWindowManagerUI::AttachSubtree(CControlUI* control, CControlUI* parent) {
   return true;
 }
 
+void CWindowManagerUI::DetachSubtree(CControlUI* control) {
+  if (control == nullptr) return;
+  control->FindControlBy(Forget, this, 0);
+  control->AttachManager(nullptr, nullptr, false);
+}
+
 void CWindowManagerUI::RegisterNames(CControlUI* subtree) { subtree->FindControlBy(RegisterName, &name_map_, 0); }
 
 CControlUI* CWindowManagerUI::FindControlByName(LPCWSTR name) {
@@ -62,6 +74,7 @@ void CWindowManagerUI::ForgetControl(CControlUI* control) {
   if (!name.IsEmpty() && name_map_.Find(name.Data(), false) == control) name_map_.Remove(name.Data());
   // An overlay painter that is gone must not be painted.
   RemoveOverlayPainter(control);
+  LeaveEveryGroup(control);
   for (int i = 0; i < queued_notifications_.Count(); ++i) {
     TUINotify* notification = queued_notifications_[i];
     if (notification->sender == control) notification->sender = nullptr;

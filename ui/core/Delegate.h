@@ -4,6 +4,7 @@
 // and notifications. UI thread only; nothing is locked.
 #pragma once
 
+#include <memory>
 #include <new>
 
 #include "ui/core/OwnedPtrArray.h"
@@ -86,14 +87,21 @@ class CDelegateList {
   // Calls the delegates in the order added until one answers false, and
   // answers that; true when all answered true or there are none. A delegate
   // may add to this list while it runs; what it adds is called from the
-  // next Invoke on.
+  // next Invoke on. A delegate may also delete the list (with the object
+  // that holds it): then no further delegate is called and the answer is
+  // false, so the caller must check LifeToken before it touches that object.
   bool Invoke(void* argument);
 
   bool HasDelegates() const { return !delegates_.IsEmpty(); }
   int Count() const { return delegates_.Count(); }
 
+  // Expires when the list is deleted. Made with the first delegate, so that
+  // lists which never hold one cost nothing; empty (expired) until then.
+  std::weak_ptr<const int> LifeToken() const { return life_token_; }
+
  private:
   TOwnedPtrArray<CDelegateBase> delegates_;
+  std::shared_ptr<const int> life_token_;
 };
 
 }  // namespace SkinUI

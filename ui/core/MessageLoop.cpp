@@ -11,6 +11,8 @@ MessagePreTranslator g_pre_translator = nullptr;
 
 void SetMessagePreTranslator(MessagePreTranslator translator) { g_pre_translator = translator; }
 
+MessagePreTranslator InstalledMessagePreTranslator() { return g_pre_translator; }
+
 int RunMessageLoop() {
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {

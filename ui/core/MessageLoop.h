@@ -14,6 +14,8 @@ using MessagePreTranslator = bool (*)(const MSG* message);
 // accelerators) when one first attaches to a window: this layer knows
 // nothing of them.
 void SetMessagePreTranslator(MessagePreTranslator translator);
+// What the loop offers messages to first now; null when nothing is installed.
+MessagePreTranslator InstalledMessagePreTranslator();
 
 // Fetches the thread's messages until WM_QUIT. Every message is first offered
 // to the installed pre-translator; what it does not consume is translated and

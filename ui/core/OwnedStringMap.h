@@ -36,10 +36,25 @@ class TOwnedStringMap {
     return map_.Remove(key);
   }
 
+  // Deletes every value and its key for which `drop(T&)` answers true, in
+  // one walk; `drop` must not touch the map.
+  template <typename Drop>
+  void EraseIf(Drop drop) {
+    struct Call {
+      static bool DropAndDelete(void* value, void* context) {
+        T* typed = static_cast<T*>(value);
+        if (!(*static_cast<Drop*>(context))(*typed)) return false;
+        delete typed;
+        return true;
+      }
+    };
+    map_.RemoveIf(&Call::DropAndDelete, &drop);
+  }
+
   // Deletes every value, then makes `bucket_count` empty buckets (see
   // CUIStringMap::ResetBuckets).
   void Clear(int bucket_count) {
-    for (int i = 0; i < map_.Count(); ++i) delete Find(map_.KeyAt(i), false);
+    EraseIf([](T&) { return true; });
     map_.ResetBuckets(bucket_count);
   }
 

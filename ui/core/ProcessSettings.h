@@ -31,8 +31,9 @@ class ProcessSettings {
   // Face of every new window manager's default font when not empty.
   static CUIString DefaultFaceOverride();
 
-  // The text registered for `key`, or null. The pointer stays valid until
-  // the settings are reset.
+  // The text registered for `key`, or null. The pointer stays valid for the
+  // rest of the run: texts are never replaced, and only a test's reset of
+  // the settings (ProcessSettingsTesting) frees them.
   static LPCWSTR LanguageText(LPCWSTR key);
   // Stores a copy of `text`; a key already present keeps its first text.
   static void RegisterLanguageText(LPCWSTR key, LPCWSTR text);

@@ -114,6 +114,21 @@ LPCWSTR CUIStringMap::KeyAt(int index) const {
   return nullptr;
 }
 
+void CUIStringMap::RemoveIf(bool (*drop)(void* value, void* context), void* context) {
+  for (int bucket = 0; bucket < bucket_count_; ++bucket) {
+    Node* node = buckets_[bucket];
+    while (node != nullptr) {
+      Node* next = node->next;
+      if (drop(node->value, context)) {
+        Unlink(node, bucket);
+        delete node;
+        --item_count_;
+      }
+      node = next;
+    }
+  }
+}
+
 void CUIStringMap::FreeAll() {
   for (int bucket = 0; bucket < bucket_count_; ++bucket) {
     Node* node = buckets_[bucket];

@@ -7,6 +7,9 @@
 
 namespace SkinUI {
 
+template <typename T>
+class TOwnedStringMap;
+
 class CUIStringMap {
  public:
   // The bucket count the window manager's maps use.
@@ -47,7 +50,14 @@ class CUIStringMap {
   static unsigned Hash(LPCWSTR key);
 
  private:
+  template <typename T>
+  friend class TOwnedStringMap;
   struct Node;
+
+  // One walk over the nodes: removes (and frees) each node whose value
+  // `drop` answers true for. `drop` may delete the value but must not touch
+  // the map.
+  void RemoveIf(bool (*drop)(void* value, void* context), void* context);
 
   Node* FindNode(LPCWSTR key, bool optimize);
   void Unlink(Node* node, int bucket);

@@ -1,8 +1,9 @@
 // The platform's blending functions as drawing finds them: the first drawing
-// of the process (on whichever thread) loads "msimg32.dll" itself, keeps it
-// loaded and looks both functions up there, so no order of construction
-// changes what drawing uses. A missing library or function is replaced by
-// the software version.
+// of the process loads "msimg32.dll" itself, keeps it loaded and looks both
+// functions up there, so no order of construction changes what drawing
+// uses. A missing library or function is replaced by the software version.
+// The look-up itself is thread-safe; drawing, like every GDI call, belongs
+// to the UI thread.
 #pragma once
 
 #include "win32/gdi.h"

@@ -74,6 +74,4 @@ SkinArchiveSelection::Functions SkinArchiveSelection::ReplaceFunctions(const Fun
   return previous;
 }
 
-void SkinArchiveSelection::Reset() { Close(); }
-
 }  // namespace SkinUI

@@ -44,8 +44,6 @@ class SkinArchiveSelection {
   static Functions& CurrentFunctions();
   static Functions ReplaceFunctions(const Functions& functions);
   static void CloseHeld();
-  // Closes a held archive and forgets the selection.
-  static void Reset();
 };
 
 }  // namespace SkinUI

@@ -25,7 +25,9 @@ std::vector<HWND> OwnedWindowsOf(const Window* owner) {
   return owned;
 }
 
-// Removes every trace of a window once its last message has returned.
+// Removes every trace of a window once its last message has returned. The
+// record leaves the handle table under the lock and is let go after it, so
+// that freeing it never holds up another thread's post.
 void Release(Window* window) {
   CoreState& core = Core();
   const HWND hwnd = window->handle;
@@ -40,9 +42,12 @@ void Release(Window* window) {
   window->children.clear();
   window->display.reset();
   window->surface.reset();
-  std::lock_guard<std::mutex> lock(core.mutex);
-  core.queue.RemoveMessagesOf(hwnd);
-  core.handles.Remove(hwnd);
+  std::shared_ptr<Window> record;
+  {
+    std::lock_guard<std::mutex> lock(core.mutex);
+    core.queue.RemoveMessagesOf(hwnd);
+    record = core.handles.Remove(hwnd);
+  }
 }
 
 void SendDestroyMessages(Window* window) {

@@ -20,14 +20,8 @@ Window* HandleTable::FindRaw(HWND hwnd) const {
   return entry != nullptr ? entry->object.get() : nullptr;
 }
 
-void HandleTable::Remove(HWND hwnd) { slots_.Take(ValueOf(hwnd)); }
+std::shared_ptr<Window> HandleTable::Remove(HWND hwnd) { return slots_.Take(ValueOf(hwnd)); }
 
-std::vector<std::shared_ptr<Window>> HandleTable::All() const {
-  std::vector<std::shared_ptr<Window>> all;
-  slots_.ForEach([&all](const auto& entry) { all.push_back(entry.object); });
-  return all;
-}
-
-void HandleTable::Clear() { slots_.Clear(); }
+std::vector<std::shared_ptr<Window>> HandleTable::Clear() { return slots_.Clear(); }
 
 }  // namespace plat

@@ -38,16 +38,20 @@ struct WindowHandleLayout {
   }
 };
 
-// Not thread-safe: the core locks around every use.
+// Not thread-safe: the core locks around every use. Windows leave the table
+// alive: the caller lets them go once it has unlocked, so that no window
+// record (a layered image is megabytes) is freed under the lock other
+// threads' posts wait for.
 class HandleTable {
  public:
   HWND Add(std::shared_ptr<Window> window);  // null when the table is full
   std::shared_ptr<Window> Find(HWND hwnd) const;
   Window* FindRaw(HWND hwnd) const;
-  void Remove(HWND hwnd);
-  std::vector<std::shared_ptr<Window>> All() const;
-  // Forgets every window; the generations go on, so old handles stay invalid.
-  void Clear();
+  // The window the handle named, now out of the table; null for none.
+  [[nodiscard]] std::shared_ptr<Window> Remove(HWND hwnd);
+  // Takes every window out; the generations go on, so old handles stay
+  // invalid.
+  [[nodiscard]] std::vector<std::shared_ptr<Window>> Clear();
 
  private:
   HandleSlots<std::shared_ptr<Window>, WindowHandleLayout> slots_;

@@ -74,8 +74,13 @@ Display& CurrentDisplay() {
   return InstallDefaultDisplayLocked();
 }
 
-void InstallDisplay(std::unique_ptr<Display> display) {
-  if (!display) return;
+bool InstallDisplay(std::unique_ptr<Display> display) {
+  if (!display) return false;
+  // Only the UI thread installs, so the current display cannot change
+  // between this look and the swap.
+  if (const Display* current = g_current.load(std::memory_order_acquire); current && current->HasWindowsThatNeedIt()) {
+    return false;
+  }
   std::unique_ptr<Display> replaced;
   {
     std::lock_guard<std::shared_mutex> lock(InstallLock());
@@ -83,6 +88,7 @@ void InstallDisplay(std::unique_ptr<Display> display) {
   }
   // No call is inside the old display now, and none can reach it.
   replaced.reset();
+  return true;
 }
 
 void SetDisplayDelegate(DisplayDelegate* delegate) {

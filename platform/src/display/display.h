@@ -114,6 +114,9 @@ class Display {
   // Thread-safe: makes a `WaitForEvents` on the UI thread return soon.
   virtual void Wake() = 0;
   virtual void SetDelegate(DisplayDelegate* delegate) = 0;
+  // True while windows it made are alive that cannot outlive it; it may not
+  // be replaced then.
+  virtual bool HasWindowsThatNeedIt() const = 0;
 };
 
 // Implemented by the core; called by backends on the UI thread.
@@ -146,8 +149,14 @@ class DisplayDelegate {
 // `CurrentDisplay` and `InstallDisplay` are for the UI thread, and a display
 // is never replaced while the UI thread is inside it. The replaced display
 // is destroyed once no `WakeDisplay` or `DisplayClockMs` is inside it.
+//
+// A display whose windows need it (`HasWindowsThatNeedIt`: a GTK window
+// holds its display) is not replaced while they live: `InstallDisplay` then
+// answers false and destroys the display it was given; destroy the windows
+// first (tests reset the window system). Headless windows outlive their
+// display, so tests may replace a headless display at any time.
 Display& CurrentDisplay();
-void InstallDisplay(std::unique_ptr<Display> display);
+bool InstallDisplay(std::unique_ptr<Display> display);
 
 // From any thread: wakes the installed display's wait, or reads its clock.
 // A call that starts during a replacement reaches the new display. No wake

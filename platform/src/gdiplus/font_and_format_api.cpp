@@ -1,41 +1,17 @@
 // Fonts from logical font records, and string formats.
-#include <algorithm>
-#include <cstring>
 #include <new>
-#include <string>
 
 #include "gdi/device_context.h"
 #include "gdiplus/gdiplus_objects.h"
 #include "gdiplus/startup.h"
-#include "kernel/utf.h"
 #include "text/font_cache.h"
 #include "text/font_object.h"
+#include "text/log_font_forms.h"
 #include "win32/gdiplus.h"
 
 namespace Gdiplus {
 
 namespace {
-
-LOGFONTW WideRecord(const LOGFONTA& narrow) {
-  LOGFONTW wide{};
-  wide.lfHeight = narrow.lfHeight;
-  wide.lfWidth = narrow.lfWidth;
-  wide.lfEscapement = narrow.lfEscapement;
-  wide.lfOrientation = narrow.lfOrientation;
-  wide.lfWeight = narrow.lfWeight;
-  wide.lfItalic = narrow.lfItalic;
-  wide.lfUnderline = narrow.lfUnderline;
-  wide.lfStrikeOut = narrow.lfStrikeOut;
-  wide.lfCharSet = narrow.lfCharSet;
-  wide.lfOutPrecision = narrow.lfOutPrecision;
-  wide.lfClipPrecision = narrow.lfClipPrecision;
-  wide.lfQuality = narrow.lfQuality;
-  wide.lfPitchAndFamily = narrow.lfPitchAndFamily;
-  const std::u16string face =
-      plat::Utf8ToUtf16String(std::string_view(narrow.lfFaceName, strnlen(narrow.lfFaceName, LF_FACESIZE)));
-  std::memcpy(wide.lfFaceName, face.data(), std::min<std::size_t>(face.size(), LF_FACESIZE - 1) * sizeof(WCHAR));
-  return wide;
-}
 
 bool IsAlignment(StringAlignment align) { return align >= StringAlignmentNear && align <= StringAlignmentFar; }
 
@@ -50,7 +26,7 @@ Status GdipCreateFontFromLogfontW(HDC hdc, const LOGFONTW* logfont, GpFont** fon
 
 Status GdipCreateFontFromLogfontA(HDC hdc, const LOGFONTA* logfont, GpFont** font) {
   if (logfont == nullptr) return InvalidParameter;
-  const LOGFONTW wide = WideRecord(*logfont);
+  const LOGFONTW wide = plat::WideLogFont(*logfont);
   return GdipCreateFontFromLogfontW(hdc, &wide, font);
 }
 

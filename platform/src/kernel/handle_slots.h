@@ -29,8 +29,10 @@ struct HandleParts {
 //   kGenerationLimit    a slot's generations run from 1 up to it
 //   kRetireSlots        past the limit the slot is never used again (true),
 //                       or its generations start again at 1 (false)
-//   kFreshSlotsFirst    new slots are taken while fewer are in use, freed
-//                       ones only after that (0: freed ones first)
+//   kFreshSlotsFirst    new slots are made until this many have been made,
+//                       however many were freed meanwhile; after that a
+//                       freed slot comes first and a new one is made only
+//                       when none is free (0: freed ones first from the start)
 //   kReuseOldestFreed   of the freed slots, the one freed longest ago (true)
 //                       or the one freed last (false)
 //   kKindInValue        the value carries the kind, which must match
@@ -38,7 +40,9 @@ struct HandleParts {
 //   Decode(std::uintptr_t) -> std::optional<HandleParts>
 //
 // `Object` is an owning pointer (std::unique_ptr or std::shared_ptr); a slot
-// whose object is null is free.
+// whose object is null is free. The slots never destroy an object: what
+// leaves the table, or is refused by it, goes back to the caller, so that a
+// caller holding a lock can let the object go after unlocking.
 template <class Object, class Layout>
 class HandleSlots {
  public:
@@ -47,9 +51,10 @@ class HandleSlots {
     Object object{};
   };
 
-  // The value that names `object` from now on; 0 when `object` is null or no
-  // slot is left.
-  std::uintptr_t Add(Object object, std::uint8_t kind = 0) {
+  // The value that names `object` from now on, which the table then owns;
+  // 0 when `object` is null or no slot is left, and `object` stays the
+  // caller's.
+  std::uintptr_t Add(Object&& object, std::uint8_t kind = 0) {
     if (!object) return 0;
     std::optional<std::uint32_t> index = TakeSlot();
     if (!index) return 0;
@@ -78,12 +83,14 @@ class HandleSlots {
     return Free(index);
   }
 
-  // Takes every object out as Take does: old handles stay invalid.
-  void Clear() {
+  // Takes every object out as Take does (old handles stay invalid) and
+  // hands them back.
+  std::vector<Object> Clear() {
     std::vector<Object> taken;
     for (std::uint32_t index = Layout::kFirstSlot; index < slots_.size(); ++index) {
       if (slots_[index].entry.object) taken.push_back(Free(index));
     }
+    return taken;
   }
 
   // Calls `visit(entry)` for every object in the table, in slot order.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "gdi/handle_table.h"
-#include "kernel/utf.h"
 #include "text/font_cache.h"
+#include "text/log_font_forms.h"
 #include "text/stock_fonts.h"
 
 namespace plat {
@@ -20,18 +20,6 @@ LOGFONTW StockRecord(const char16_t* face, LONG height, LONG weight) {
   font.lfCharSet = ANSI_CHARSET;
   std::char_traits<char16_t>::copy(font.lfFaceName, face, std::char_traits<char16_t>::length(face));
   return font;
-}
-
-// The face name in UTF-8, cut at a character boundary to fit with its
-// terminator.
-void NarrowFaceName(const LOGFONTW& wide, LOGFONTA* narrow) {
-  std::size_t length = 0;
-  while (length < LF_FACESIZE && wide.lfFaceName[length] != 0) ++length;
-  std::string face = Utf16ToUtf8String(std::u16string_view(wide.lfFaceName, length));
-  std::size_t cut = std::min<std::size_t>(face.size(), LF_FACESIZE - 1);
-  while (cut > 0 && cut < face.size() && (static_cast<unsigned char>(face[cut]) & 0xC0) == 0x80) --cut;
-  std::memset(narrow->lfFaceName, 0, sizeof narrow->lfFaceName);
-  std::memcpy(narrow->lfFaceName, face.data(), cut);
 }
 
 }  // namespace
@@ -76,21 +64,7 @@ int DescribeFont(const Font& font, bool wide, int size, void* buffer) {
     std::memcpy(buffer, &logical, static_cast<std::size_t>(copied));
     return copied;
   }
-  LOGFONTA narrow{};
-  narrow.lfHeight = logical.lfHeight;
-  narrow.lfWidth = logical.lfWidth;
-  narrow.lfEscapement = logical.lfEscapement;
-  narrow.lfOrientation = logical.lfOrientation;
-  narrow.lfWeight = logical.lfWeight;
-  narrow.lfItalic = logical.lfItalic;
-  narrow.lfUnderline = logical.lfUnderline;
-  narrow.lfStrikeOut = logical.lfStrikeOut;
-  narrow.lfCharSet = logical.lfCharSet;
-  narrow.lfOutPrecision = logical.lfOutPrecision;
-  narrow.lfClipPrecision = logical.lfClipPrecision;
-  narrow.lfQuality = logical.lfQuality;
-  narrow.lfPitchAndFamily = logical.lfPitchAndFamily;
-  NarrowFaceName(logical, &narrow);
+  const LOGFONTA narrow = NarrowLogFont(logical);
   constexpr int kSize = static_cast<int>(sizeof(LOGFONTA));
   if (buffer == nullptr) return kSize;
   const int copied = std::clamp(size, 0, kSize);

@@ -1,7 +1,9 @@
 // Pumping as the framework's message loop runs: every message is offered to
-// the managers' translation (CWindowManagerUI::TranslateMessage: message
-// filters, accelerators, Tab, shortcuts) before it is translated and
-// dispatched. See MessagePump.h for the rest.
+// the pre-translator the loop has installed (ui/core/MessageLoop.h; the
+// managers install their translation, CWindowManagerUI::TranslateMessage:
+// message filters, accelerators, Tab, shortcuts, when one first attaches to
+// a window) before it is translated and dispatched. See MessagePump.h for
+// the rest.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The framework part at work: the README's first test, a managed window
-// that reaches its manager until it ends and comes up as asked, and the
-// managers' pump that offers keys to their translation.
+// that reaches its manager until it ends and comes up as asked, the
+// managers' pump that offers keys to their translation through the message
+// loop's pre-translator, and fresh settings that start without one.
 #include "tests/support/framework/ManagedWindow.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "tests/support/framework/ManagerPump.h"
 #include "ui/control/Container.h"
 #include "ui/core/MessageFilter.h"
+#include "ui/core/MessageLoop.h"
 
 namespace test_support {
 namespace {
@@ -83,6 +85,35 @@ TEST_F(ManagedWindowExample, OnlyTheManagersPumpOffersKeysToTheirTranslation) {
   PumpManaged();
   EXPECT_EQ(translator.seen, (std::vector<UINT>{WM_KEYDOWN, WM_CHAR, WM_KEYUP}));
   manager().RemoveTranslator(&translator);
+}
+
+std::vector<UINT>* g_offered = nullptr;
+
+bool RecordOffered(const MSG* message) {
+  if (g_offered != nullptr && message->message >= WM_APP) g_offered->push_back(message->message);
+  return false;
+}
+
+TEST_F(ManagedWindowExample, TheManagersPumpOffersMessagesToWhatTheLoopWouldOfferThemTo) {
+  CreateManagedWindow();
+  EXPECT_EQ(SkinUI::InstalledMessagePreTranslator(), &SkinUI::CWindowManagerUI::TranslateMessage);
+  std::vector<UINT> offered;
+  g_offered = &offered;
+  SkinUI::SetMessagePreTranslator(&RecordOffered);
+  PostMessageW(window(), WM_APP, 0, 0);
+  PumpManaged();
+  EXPECT_EQ(offered, std::vector<UINT>{WM_APP});
+  g_offered = nullptr;
+}
+
+TEST(FreshProcessSettingsTest, StartsAndEndsWithoutAPreTranslator) {
+  SkinUI::SetMessagePreTranslator(&RecordOffered);
+  {
+    const FreshProcessSettings fresh;
+    EXPECT_EQ(SkinUI::InstalledMessagePreTranslator(), nullptr);
+    SkinUI::SetMessagePreTranslator(&RecordOffered);
+  }
+  EXPECT_EQ(SkinUI::InstalledMessagePreTranslator(), nullptr);
 }
 
 }  // namespace

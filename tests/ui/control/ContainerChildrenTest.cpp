@@ -174,7 +174,7 @@ TEST_F(ContainerChildrenTest, WithTheFlagClearEveryRemovalGivesTheChildBackEvenW
   EXPECT_TRUE(deleted_.empty());
   for (TrackedControl* child : removed) {
     EXPECT_EQ(child->GetParentControl(), nullptr);
-    EXPECT_EQ(child->GetWindowManager(), &manager);
+    EXPECT_EQ(child->GetWindowManager(), nullptr);
     delete child;
   }
   EXPECT_EQ(deleted_, removed);
@@ -201,6 +201,104 @@ TEST_F(ContainerChildrenTest, TakeChildHandsOwnershipBackWhateverTheFlag) {
     // deleted a second time with the manager.
     taken.reset();
     EXPECT_EQ(deleted_, std::vector<TrackedControl*>{child});
+    deleted_.clear();
+  }
+}
+
+// Each way a container gives a child back to the caller; answers the child,
+// now the caller's.
+struct GiveBack {
+  const char* what;
+  CControlUI* (*give_back)(CContainerUI& container, CControlUI* child);
+};
+constexpr GiveBack kGiveBacks[] = {
+    {"TakeChild", [](CContainerUI& c, CControlUI* child) { return c.TakeChild(child).release(); }},
+    {"RemoveChild, flag clear",
+     [](CContainerUI& c, CControlUI* child) {
+       c.SetDestroysRemovedChildren(false);
+       return c.RemoveChild(child) ? child : nullptr;
+     }},
+    {"RemoveChildAt, flag clear",
+     [](CContainerUI& c, CControlUI* child) {
+       c.SetDestroysRemovedChildren(false);
+       return c.RemoveChildAt(c.IndexOfChild(child)) ? child : nullptr;
+     }},
+    {"RemoveAllChildren, flag clear",
+     [](CContainerUI& c, CControlUI* child) {
+       c.SetDestroysRemovedChildren(false);
+       c.RemoveAllChildren();
+       return child;
+     }},
+};
+
+// A root container attached to `manager`, holding a branch named "branch"
+// with a vertical bar and a child named "leaf".
+struct ManagedBranch {
+  explicit ManagedBranch(CWindowManagerUI& manager) {
+    auto made = std::make_unique<CContainerUI>();
+    root = made.get();
+    manager.AttachRoot(std::move(made));
+    branch = new CContainerUI();
+    branch->SetControlName(u"branch");
+    branch->EnableScrollBars(true, false);
+    leaf = NamedControl(u"leaf");
+    branch->AddChild(leaf);
+    root->AddChild(branch);
+  }
+  CContainerUI* root;
+  CContainerUI* branch;
+  CControlUI* leaf;
+};
+
+TEST_F(ContainerChildrenTest, AChildGivenBackLeavesItsManagerWithItsWholeSubtree) {
+  for (const GiveBack& way : kGiveBacks) {
+    SCOPED_TRACE(way.what);
+    CWindowManagerUI first;
+    const ManagedBranch tree(first);
+    ASSERT_EQ(first.FindControlByName(u"leaf"), tree.leaf);
+
+    std::unique_ptr<CControlUI> given(way.give_back(*tree.root, tree.branch));
+    ASSERT_EQ(given.get(), tree.branch);
+    EXPECT_EQ(tree.branch->GetParentControl(), nullptr);
+    EXPECT_EQ(tree.leaf->GetParentControl(), tree.branch);
+    for (CControlUI* control : {static_cast<CControlUI*>(tree.branch), tree.leaf,
+                                static_cast<CControlUI*>(tree.branch->GetVerticalBar())}) {
+      EXPECT_EQ(control->GetWindowManager(), nullptr);
+    }
+    EXPECT_EQ(first.FindControlByName(u"branch"), nullptr);
+    EXPECT_EQ(first.FindControlByName(u"leaf"), nullptr);
+
+    // Added under another manager it is that manager's alone, and deleted
+    // there it leaves nothing behind in either.
+    CWindowManagerUI second;
+    auto other = std::make_unique<CContainerUI>();
+    CContainerUI* other_root = other.get();
+    ASSERT_TRUE(second.AttachRoot(std::move(other)));
+    ASSERT_TRUE(other_root->AddChild(given.release()));
+    EXPECT_EQ(tree.leaf->GetWindowManager(), &second);
+    EXPECT_EQ(second.FindControlByName(u"leaf"), tree.leaf);
+    EXPECT_EQ(first.FindControlByName(u"leaf"), nullptr);
+    other_root->SetDefersChildDeletion(false);
+    ASSERT_TRUE(other_root->RemoveChild(tree.branch));
+    EXPECT_EQ(second.FindControlByName(u"leaf"), nullptr);
+    EXPECT_EQ(first.FindControlByName(u"leaf"), nullptr);
+  }
+}
+
+TEST_F(ContainerChildrenTest, AChildGivenBackMayOutliveItsManager) {
+  for (const GiveBack& way : kGiveBacks) {
+    SCOPED_TRACE(way.what);
+    std::unique_ptr<CControlUI> given;
+    auto* grandchild = new TrackedControl(&deleted_);
+    {
+      CWindowManagerUI manager;
+      const ManagedBranch tree(manager);
+      tree.branch->AddChild(grandchild);
+      given.reset(way.give_back(*tree.root, tree.branch));
+    }
+    // Under the sanitizers, a subtree still pointing at the manager fails here.
+    given.reset();
+    EXPECT_EQ(deleted_, std::vector<TrackedControl*>{grandchild});
     deleted_.clear();
   }
 }

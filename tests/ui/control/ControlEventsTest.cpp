@@ -52,6 +52,23 @@ TEST_F(ControlEventsTest, EventsTheBaseDoesNotKnowGoToTheParent) {
   orphan.HandleEvent(event);
 }
 
+TEST_F(ControlEventsTest, AnEventDelegateThatDeletesItsControlEndsTheEvent) {
+  struct Deleter {
+    bool OnEvent(TUIEvent*) {
+      parent->RemoveChild(child);
+      return true;
+    }
+    CContainerUI* parent;
+    CControlUI* child;
+  } deleter{&parent_, child_};
+  child_->EventDelegates() += CDelegate<Deleter, TUIEvent>(&deleter, &Deleter::OnEvent);
+  TUIEvent event = MakeEvent(EventButtonDown);
+  // Under the sanitizers, reacting on the deleted control fails here.
+  child_->HandleEvent(event);
+  EXPECT_EQ(parent_.GetChildCount(), 0);
+  EXPECT_TRUE(parent_.kinds.empty());
+}
+
 TEST_F(ControlEventsTest, AContextMenuGoesOnUnlessTheControlUsesOne) {
   TUIEvent event = MakeEvent(EventContextMenu);
   child_->HandleEvent(event);

@@ -117,6 +117,42 @@ TEST_F(ManagerNotifyTest, ForgottenSenderIsDeliveredWithoutSenderOrDelegates) {
   EXPECT_EQ(recorder_.seen, std::vector<std::string>{"late:"});
 }
 
+// A notify delegate that takes its sender out of its container, and what
+// becomes of the sender then.
+struct SenderDropper {
+  bool OnNotify(void*) {
+    drop(*container, sender);
+    return true;
+  }
+  void (*drop)(CContainerUI& container, CControlUI* sender);
+  CContainerUI* container;
+  CControlUI* sender;
+};
+
+TEST_F(ManagerNotifyTest, ADelegateThatDeletesItsSenderEndsTheDelegatesAndTheListenersGetNoSender) {
+  struct Case {
+    const char* what;
+    void (*drop)(CContainerUI& container, CControlUI* sender);
+  } cases[] = {
+      {"removed without deferral",
+       [](CContainerUI& container, CControlUI* sender) {
+         container.SetDefersChildDeletion(false);
+         container.RemoveChild(sender);
+       }},
+      {"taken and dropped", [](CContainerUI& container, CControlUI* sender) { container.TakeChild(sender); }},
+  };
+  for (const Case& c : cases) {
+    ProbeControl* sender = AddProbe(root_, "doomed", RECT{0, 0, 5, 5});
+    SenderDropper dropper{c.drop, root_, sender};
+    DelegateTarget later(&recorder_);
+    sender->NotifyDelegates() += CDelegate<SenderDropper>(&dropper, &SenderDropper::OnNotify);
+    sender->NotifyDelegates() += CDelegate<DelegateTarget>(&later, &DelegateTarget::OnNotify);
+    recorder_.seen.clear();
+    manager().SendNotify(sender, u"gone", 0, 0, false);
+    EXPECT_EQ(recorder_.seen, std::vector<std::string>{"gone:"}) << c.what;
+  }
+}
+
 TEST_F(ManagerNotifyTest, VirtualWindowNamesAreFilledOnlyWhenEnabled) {
   a_->SetVirtualWindowName(u"panel");
   manager().EnableVirtualWindowNames(false);

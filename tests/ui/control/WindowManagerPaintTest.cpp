@@ -10,6 +10,7 @@
 
 #include "tests/support/PixelCanvas.h"
 #include "tests/ui/control/WindowManagerProbe.h"
+#include "ui/control/testing/WindowManagerTesting.h"
 
 namespace SkinUI::manager_test {
 namespace {
@@ -296,6 +297,27 @@ TEST_P(ManagerDamageTest, ThePaintAfterARootLayoutCoversTheWholeClient) {
   EXPECT_TRUE(EqualRect(&root_->painted[0], &client));
   EXPECT_EQ(Rgb(PresentedPixel(window(), 100, 30)), 0xFF00FFu);
   EXPECT_EQ(Rgb(PresentedPixel(window(), 299, 199)), 0xFFFF00u);
+}
+
+TEST_P(ManagerDamageTest, ARootLayoutKeepsTheBufferUntilTheClientChangesSize) {
+  BuildTree(GetParam());
+  const HBITMAP buffer = WindowManagerTesting::PaintBufferForTest(manager());
+  ASSERT_NE(buffer, nullptr);
+  b_->SetFill(RGB(255, 0, 255));
+  root_->RequestLayout();
+  PumpManaged();
+  EXPECT_EQ(WindowManagerTesting::PaintBufferForTest(manager()), buffer);
+  EXPECT_EQ(Rgb(PresentedPixel(window(), 100, 30)), 0xFF00FFu);
+
+  SetWindowPos(window(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PumpManaged();
+  const HBITMAP resized = WindowManagerTesting::PaintBufferForTest(manager());
+  ASSERT_NE(resized, nullptr);
+  EXPECT_NE(resized, buffer);
+  BITMAP made{};
+  ASSERT_NE(GetObjectW(resized, sizeof made, &made), 0);
+  EXPECT_EQ(made.bmWidth, 500);
+  EXPECT_EQ(made.bmHeight, 300);
 }
 
 TEST_P(ManagerDamageTest, ManyScatteredUpdatesArePaintedAsTheirBounds) {

@@ -1,6 +1,6 @@
 // Timers through the manager on the headless virtual clock: native
-// identifiers from 17 wrapping at 255, killed records re-armed, and timers
-// that end with their control.
+// identifiers from 17 wrapping at 255 and never shared, killed records
+// re-armed, and timers that end with their control.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -56,6 +56,40 @@ TEST_F(ManagerTimersTest, The239thTimerGetsNativeIdentifierZero) {
   // The counter goes on from 0: the next one is 1.
   ASSERT_TRUE(manager().SetTimer(a_, 240, 1000));
   EXPECT_TRUE(::KillTimer(window(), 1));
+}
+
+TEST_F(ManagerTimersTest, ACounterThatComesRoundSkipsTheIdentifiersOfRunningAndKeptTimers) {
+  for (const bool kept : {false, true}) {
+    SCOPED_TRACE(kept ? "kept" : "running");
+    ASSERT_TRUE(manager().SetTimer(a_, 1, 100));
+    if (kept) {
+      ASSERT_TRUE(manager().KillTimer(a_, 1));
+    }
+    // Made and forgotten until the counter has come round to a's identifier.
+    for (UINT number = 100; number < 100 + 254; ++number) {
+      ASSERT_TRUE(manager().SetTimer(b_, number, 1000));
+      manager().KillTimersOf(b_);
+    }
+    ASSERT_TRUE(manager().SetTimer(b_, 2, 300));
+    if (kept) {
+      ASSERT_TRUE(manager().SetTimer(a_, 1, 100));
+    }
+    events_.clear();
+    for (int tick = 0; tick < 3; ++tick) AdvanceClockAndPumpManaged(100);
+    EXPECT_EQ(TimerNumbersOf("a"), (std::vector<WPARAM>{1, 1, 1}));
+    EXPECT_EQ(TimerNumbersOf("b"), std::vector<WPARAM>{2});
+    manager().RemoveAllTimers();
+  }
+}
+
+TEST_F(ManagerTimersTest, WhenEveryIdentifierIsHeldANewTimerIsRefused) {
+  for (UINT number = 1; number <= 255; ++number) ASSERT_TRUE(manager().SetTimer(a_, number, 1000)) << number;
+  EXPECT_FALSE(manager().SetTimer(b_, 1, 1000));
+  // A killed timer keeps its identifier for re-arming; a forgotten one frees it.
+  ASSERT_TRUE(manager().KillTimer(a_, 1));
+  EXPECT_FALSE(manager().SetTimer(b_, 1, 1000));
+  manager().KillTimersOf(a_);
+  EXPECT_TRUE(manager().SetTimer(b_, 1, 1000));
 }
 
 TEST_F(ManagerTimersTest, KillThenSetReusesTheRecordWithTheNewInterval) {

@@ -79,6 +79,50 @@ TEST_F(ManagerTreeTest, ForgetControlDropsEveryReferenceWithoutEvents) {
   (void)b;
 }
 
+TEST_F(ManagerTreeTest, ForgetControlTakesTheControlOutOfItsGroups) {
+  CControlUI a;
+  CControlUI b;
+  ASSERT_TRUE(manager().JoinOptionGroup(u"size", &a));
+  ASSERT_TRUE(manager().JoinOptionGroup(u"size", &b));
+  ASSERT_TRUE(manager().JoinHotKeyGroup(u"keys", &a));
+  manager().ForgetControl(&a);
+  CUIPtrArray* size = manager().OptionGroup(u"size");
+  ASSERT_NE(size, nullptr);
+  ASSERT_EQ(size->Count(), 1);
+  EXPECT_EQ((*size)[0], &b);
+  // A group it leaves empty goes, as when its last member leaves it.
+  EXPECT_EQ(manager().HotKeyGroup(u"keys"), nullptr);
+}
+
+TEST_F(ManagerTreeTest, ATakenSubtreeIsForgottenWithoutEvents) {
+  auto root = std::make_unique<ProbeRoot>();
+  auto* branch = new CContainerUI;
+  root->AddChild(branch);
+  ProbeControl* leaf = AddProbe(branch, "leaf", RECT{10, 10, 60, 40});
+  ProbeRoot* attached = Attach(std::move(root));
+  PumpManaged();
+  MoveMouse(135, 75);
+  Button(MOUSEEVENTF_LEFTDOWN);
+  PumpManaged();
+  Key('X', true);
+  PumpManaged();
+  ASSERT_EQ(manager().Focus(), leaf);
+  ASSERT_TRUE(manager().SetTimer(leaf, 1, 50));
+  ASSERT_TRUE(manager().AddOverlayPainter(leaf));
+  events_.clear();
+
+  std::unique_ptr<CControlUI> taken = attached->TakeChild(branch);
+  EXPECT_EQ(manager().Focus(), nullptr);
+  EXPECT_EQ(manager().FindControlByName(u"leaf"), nullptr);
+  EXPECT_FALSE(manager().RemoveOverlayPainter(leaf));
+  // No press, key target, hover or timer is left: nothing reaches the leaf.
+  Button(MOUSEEVENTF_LEFTUP);
+  Key('X', false);
+  MoveMouse(300, 200);
+  AdvanceClockAndPumpManaged(50);
+  EXPECT_TRUE(events_.empty()) << testing::PrintToString(Summary(events_));
+}
+
 TEST_F(ManagerTreeTest, ReplacedRootIsDeletedWhenThePostedMessageArrives) {
   bool old_deleted = false;
   auto first = std::make_unique<ProbeRoot>();

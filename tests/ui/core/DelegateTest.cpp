@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,30 @@ TEST(DelegateList, HoldsItsOwnCopies) {
   Event event{1};
   EXPECT_TRUE(list.Invoke(&event));
   EXPECT_EQ(log, (std::vector<std::string>{"a.Accept(1)"}));
+}
+
+// Deletes the list it is called from, as a control deleted by one of its own
+// delegates takes its lists with it.
+struct ListDeleter {
+  bool Delete(Event*) {
+    list->reset();
+    return true;
+  }
+  std::unique_ptr<CDelegateList>* list;
+};
+
+TEST(DelegateList, ADelegateThatDeletesTheListEndsTheCallWithFalse) {
+  std::vector<std::string> log;
+  Listener after("after", &log);
+  auto list = std::make_unique<CDelegateList>();
+  ListDeleter deleter{&list};
+  *list += CDelegate<ListDeleter, Event>(&deleter, &ListDeleter::Delete);
+  *list += ListenerDelegate(&after, &Listener::Accept);
+  CDelegateList* running = list.get();
+  Event event{2};
+  EXPECT_FALSE(running->Invoke(&event)) << "the caller must not touch what held the list";
+  EXPECT_EQ(list, nullptr);
+  EXPECT_TRUE(log.empty());
 }
 
 void* FailingRealloc(void*, std::size_t) { return nullptr; }

@@ -40,13 +40,13 @@ void FakeClose(SkinArchive* archive) { g_log->closed.push_back(archive); }
 class SkinArchiveSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SkinArchiveSelectionTesting::ResetForTest();
+    SkinArchiveSelection::Close();
     ProcessSettingsTesting::ResetForTest();
     g_log = &log_;
     previous_ = SkinArchiveSelectionTesting::ReplaceFunctionsForTest({&FakeOpenFile, &FakeOpenMemory, &FakeClose});
   }
   void TearDown() override {
-    SkinArchiveSelectionTesting::ResetForTest();
+    SkinArchiveSelection::Close();
     ProcessSettingsTesting::ResetForTest();
     SkinArchiveSelectionTesting::ReplaceFunctionsForTest(previous_);
     g_log = nullptr;

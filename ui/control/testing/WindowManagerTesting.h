@@ -4,6 +4,7 @@
 #include "ui/control/WindowManager.h"
 #include "ui/core/testing/ProcessSettingsTesting.h"
 #include "ui/skin/testing/SkinArchiveSelectionTesting.h"
+#include "win32/gdi.h"
 #include "win32/types.h"
 
 namespace SkinUI {
@@ -18,9 +19,14 @@ struct WindowManagerTesting {
   // Closes a held archive and returns every process-wide setting of the
   // framework to its initial value.
   static void ResetProcessSettingsForTest() {
-    SkinArchiveSelectionTesting::ResetForTest();
+    SkinArchiveSelection::Close();
     ProcessSettingsTesting::ResetForTest();
     CWindowManagerUI::ResetProcessState();
+  }
+  // The bitmap the manager paints into: the layered path's section or the
+  // ordinary path's back buffer; null while it is not made.
+  static HBITMAP PaintBufferForTest(const CWindowManagerUI& manager) {
+    return manager.IsLayered() ? manager.layered_bitmap_ : manager.back_bitmap_;
   }
   // Managers constructed from now on take `major` as the platform's major
   // version; 0 asks the platform again.

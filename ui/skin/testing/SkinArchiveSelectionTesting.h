@@ -1,5 +1,5 @@
-// Test access to the skin archive selection: fake archives, and a fresh
-// start.
+// Test access to the skin archive selection: fake archives. A fresh start
+// is SkinArchiveSelection::Close.
 #pragma once
 
 #include "ui/skin/SkinArchiveSelection.h"
@@ -14,8 +14,6 @@ struct SkinArchiveSelectionTesting {
   static Functions ReplaceFunctionsForTest(const Functions& functions) {
     return SkinArchiveSelection::ReplaceFunctions(functions);
   }
-  // Closes a held archive and forgets the selection.
-  static void ResetForTest() { SkinArchiveSelection::Reset(); }
 };
 
 }  // namespace SkinUI

@@ -31,7 +31,8 @@ class GtkDisplay final : public Display {
 
   // Display:
   const char* Name() const override { return "gtk"; }
-  // Every window must be destroyed before the display.
+  // Every window must be destroyed before the display (InstallDisplay
+  // refuses to replace it until then).
   std::unique_ptr<DisplayWindow> CreateWindow(void* core_window) override;
   std::vector<MonitorDesc> Monitors() override;
   std::uint64_t NowMs() override;
@@ -39,9 +40,13 @@ class GtkDisplay final : public Display {
   void PollEvents() override;
   void Wake() override;
   void SetDelegate(DisplayDelegate* delegate) override { delegate_ = delegate; }
+  // Each window holds the display.
+  bool HasWindowsThatNeedIt() const override { return windows_ > 0; }
 
   // For the display's windows.
   GdkDisplay* Native() const { return display_; }
+  void WindowMade() { ++windows_; }
+  void WindowGone() { --windows_; }
   EventQueue& Events() { return events_; }
   GdkCursor* Cursor(CursorShape shape) { return cursors_.Get(shape); }
 
@@ -54,6 +59,7 @@ class GtkDisplay final : public Display {
   EventQueue events_;
   CursorCache cursors_;
   std::atomic<bool> woken_{false};
+  int windows_ = 0;  // alive, UI thread only
 };
 
 }  // namespace plat

@@ -61,6 +61,7 @@ std::optional<std::vector<ScreenRect>> Combine(const std::optional<std::vector<S
 
 GtkDisplayWindow::GtkDisplayWindow(GtkDisplay& display, void* core_window)
     : display_(display), core_window_(core_window) {
+  display_.WindowMade();
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   // The core draws the frame and runs moves and sizes itself.
   gtk_window_set_decorated(GTK_WINDOW(window_), FALSE);
@@ -109,6 +110,7 @@ GtkDisplayWindow::~GtkDisplayWindow() {
   gtk_widget_destroy(window_);
   display_.Events().Forget(core_window_);
   if (frame_ != nullptr) cairo_surface_destroy(frame_);
+  display_.WindowGone();
 }
 
 void GtkDisplayWindow::SetTitle(const std::u16string& title) {

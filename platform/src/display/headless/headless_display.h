@@ -38,6 +38,8 @@ class HeadlessDisplay final : public Display {
   void PollEvents() override {}
   void Wake() override;
   void SetDelegate(DisplayDelegate* delegate) override { delegate_ = delegate; }
+  // Its windows share the registry, not the display.
+  bool HasWindowsThatNeedIt() const override { return false; }
 
   void AdvanceClock(std::uint64_t ms) { now_ms_ += ms; }
   void SetMonitors(std::vector<MonitorDesc> monitors);
