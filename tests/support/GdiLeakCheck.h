@@ -3,6 +3,8 @@
 // watches, so that it ends after them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 
 namespace test_support {
@@ -16,6 +18,12 @@ class GdiLeakCheck {
 
  private:
   std::size_t live_at_start_;
+};
+
+// Each test checked so.
+class GdiLeakCheckedTest : public ::testing::Test {
+ private:
+  GdiLeakCheck gdi_leak_check_;
 };
 
 }  // namespace test_support

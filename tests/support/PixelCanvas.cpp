@@ -1,5 +1,6 @@
 #include "tests/support/PixelCanvas.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,6 +50,27 @@ std::string Canvas::Picture(const std::map<std::uint32_t, char>& legend) const {
     }
   }
   return picture;
+}
+
+RECT InkBounds(const Canvas& canvas, std::uint32_t paper) {
+  RECT bounds{canvas.width(), canvas.height(), 0, 0};
+  for (int y = 0; y < canvas.height(); ++y) {
+    for (int x = 0; x < canvas.width(); ++x) {
+      if (canvas.At(x, y) == paper) continue;
+      bounds.left = std::min<LONG>(bounds.left, x);
+      bounds.top = std::min<LONG>(bounds.top, y);
+      bounds.right = std::max<LONG>(bounds.right, x + 1);
+      bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
+    }
+  }
+  return IsEmpty(bounds) ? RECT{0, 0, 0, 0} : bounds;
+}
+
+bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
+
+std::string ToString(const RECT& rect) {
+  return "{" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " + std::to_string(rect.right) + ", " +
+         std::to_string(rect.bottom) + "}";
 }
 
 ::testing::AssertionResult NearPixel(std::uint32_t actual, std::uint32_t expected, int tolerance) {

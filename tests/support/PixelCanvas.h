@@ -56,6 +56,19 @@ class Canvas {
   HGDIOBJ previous_ = nullptr;
 };
 
+// The smallest rectangle holding every pixel of the canvas that is not
+// `paper`; empty (all zero) when there is none.
+RECT InkBounds(const Canvas& canvas, std::uint32_t paper = kPaper);
+bool IsEmpty(const RECT& rect);
+// "{left, top, right, bottom}", for failure messages.
+std::string ToString(const RECT& rect);
+
+// 0x00RRGGBB: the pixel that drawing `colour` without alpha makes, and what
+// the screen shows of it.
+constexpr std::uint32_t PixelOf(COLORREF colour) {
+  return std::uint32_t{GetRValue(colour)} << 16 | std::uint32_t{GetGValue(colour)} << 8 | GetBValue(colour);
+}
+
 // Every channel of `actual` is within `tolerance` of `expected`'s.
 ::testing::AssertionResult NearPixel(std::uint32_t actual, std::uint32_t expected, int tolerance);
 

@@ -24,15 +24,6 @@ bool WritingExpected() {
   return value != nullptr && *value != '\0' && std::string_view(value) != "0";
 }
 
-bool WritePng(const std::filesystem::path& path, const PixelImage& image) {
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
-  const Bytes png = EncodePng(image);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return !png.empty() && out.good();
-}
-
 int LargestDifference(std::uint32_t a, std::uint32_t b) {
   int largest = 0;
   for (int shift = 0; shift < 32; shift += 8) {
@@ -68,6 +59,15 @@ std::string Hex(std::uint32_t pixel) {
 }
 
 }  // namespace
+
+bool WritePng(const std::filesystem::path& path, const PixelImage& image) {
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  const Bytes png = EncodePng(image);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return !png.empty() && out.good();
+}
 
 std::optional<PixelImage> ReadPng(const std::filesystem::path& path) {
   PixelImage image;

@@ -38,6 +38,9 @@ enum class Alpha {
 
 // A PNG file's pixels; nothing when it is missing or not a PNG.
 std::optional<PixelImage> ReadPng(const std::filesystem::path& path);
+// The pixels as they are (alpha too) as a PNG file, its folder made first;
+// false when it could not be written.
+bool WritePng(const std::filesystem::path& path, const PixelImage& image);
 
 // Where the running test's artefacts go (made when something is written).
 std::filesystem::path TestArtefactFolder();

@@ -1,5 +1,7 @@
 #include "tests/support/PresentedPixels.h"
 
+#include <gtest/gtest.h>
+
 namespace test_support {
 
 PixelImage PresentedImage(HWND window) {
@@ -24,6 +26,12 @@ std::optional<plat::DisplayWindowStateForTest> DisplayState(HWND window) {
   plat::DisplayWindowStateForTest state;
   if (!plat::GetDisplayWindowStateForTest(window, &state)) return std::nullopt;
   return state;
+}
+
+plat::DisplayWindowStateForTest KnownDisplayState(HWND window) {
+  const std::optional<plat::DisplayWindowStateForTest> state = DisplayState(window);
+  EXPECT_TRUE(state.has_value()) << "the display knows no window " << window;
+  return state.value_or(plat::DisplayWindowStateForTest{});
 }
 
 }  // namespace test_support

@@ -27,5 +27,8 @@ std::uint32_t ScreenPixel(int x, int y);
 // What the display was told about a top-level window (bounds, showing,
 // opacity, shape, cursor, presents); nothing for a window it does not know.
 std::optional<plat::DisplayWindowStateForTest> DisplayState(HWND window);
+// The same for a window the display must know: for one it does not, the
+// test fails and gets an empty state.
+plat::DisplayWindowStateForTest KnownDisplayState(HWND window);
 
 }  // namespace test_support

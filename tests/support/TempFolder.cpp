@@ -18,7 +18,9 @@ TempFolder::~TempFolder() {
   if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
 }
 
-std::u16string TempFolder::WidePath() const { return Utf16(path_.string() + "/"); }
+std::u16string TempFolder::WidePath(std::string_view relative) const {
+  return Utf16(path_.string() + "/" + std::string(relative));
+}
 
 std::filesystem::path TempFolder::Write(const std::string& relative, const Bytes& bytes) const {
   return WriteText(relative, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));

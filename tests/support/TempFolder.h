@@ -19,8 +19,9 @@ class TempFolder {
 
   // Empty when no folder could be made.
   const std::filesystem::path& path() const { return path_; }
-  // The folder with a trailing separator, as the skin folder is given.
-  std::u16string WidePath() const;
+  // The folder with a trailing separator, as the skin folder is given, and
+  // `relative` ("title/bk.png") below it.
+  std::u16string WidePath(std::string_view relative = {}) const;
 
   // Writes the file ("title/bk.png"), making its folders, and returns its
   // path; an existing file is replaced.

@@ -8,40 +8,13 @@ namespace {
 
 constexpr const WCHAR* kOwnerClass = u"TooltipTestOwner";
 
-std::vector<std::pair<HWND, OwnerMessage>>& OwnerLog() {
-  static std::vector<std::pair<HWND, OwnerMessage>> log;
-  return log;
-}
-
-std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)>& OwnerHandler() {
-  static std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)> handler;
-  return handler;
-}
-
-LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  OwnerLog().push_back({hwnd, OwnerMessage{message, wparam, lparam}});
-  if (OwnerHandler()) {
-    if (std::optional<LRESULT> answer = OwnerHandler()(hwnd, message, wparam, lparam)) return *answer;
-  }
-  return DefWindowProcW(hwnd, message, wparam, lparam);
-}
-
 }  // namespace
 
 void TooltipTest::SetUp() {
-  OwnerLog().clear();
-  OwnerHandler() = nullptr;
-  ASSERT_TRUE(RegisterWindowClass(kOwnerClass, OwnerProc, 0, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))));
-  owner_ = CreateWindowExW(0, kOwnerClass, u"owner", WS_POPUP | WS_VISIBLE, kOwnerRect.left, kOwnerRect.top,
-                           kOwnerRect.right - kOwnerRect.left, kOwnerRect.bottom - kOwnerRect.top, nullptr, nullptr,
-                           nullptr, nullptr);
+  ASSERT_TRUE(RegisterLoggedClass(kOwnerClass, 0, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH))));
+  owner_ = CreateLoggedWindow(kOwnerRect, WS_POPUP | WS_VISIBLE, nullptr, 0, kOwnerClass, u"owner");
   ASSERT_NE(owner_, nullptr);
   Pump();
-}
-
-void TooltipTest::TearDown() {
-  OwnerHandler() = nullptr;
-  OwnerLog().clear();
 }
 
 HWND TooltipTest::CreateTip(DWORD style) {
@@ -93,16 +66,12 @@ RECT TooltipTest::TipRect() const {
   return rect;
 }
 
-std::vector<OwnerMessage> TooltipTest::OwnerMessages(UINT message) const {
-  std::vector<OwnerMessage> found;
-  for (const auto& [hwnd, logged] : OwnerLog()) {
-    if (hwnd == owner_ && logged.message == message) found.push_back(logged);
+std::vector<LoggedMessage> TooltipTest::OwnerMessages(UINT message) const {
+  std::vector<LoggedMessage> found;
+  for (const LoggedMessage& logged : Log()) {
+    if (logged.hwnd == owner_ && logged.message == message) found.push_back(logged);
   }
   return found;
-}
-
-void TooltipTest::SetOwnerHandler(std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)> handler) {
-  OwnerHandler() = std::move(handler);
 }
 
 int LineHeight() {

@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "tests/support/HeadlessSession.h"
 #include "tests/support/Input.h"
+#include "tests/support/LoggedWindows.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/PresentedPixels.h"
 #include "tests/support/TestHooks.h"
@@ -32,16 +30,11 @@ inline constexpr RECT kOwnerRect{100, 100, 700, 500};
 inline constexpr RECT kWorkArea{0, 0, 1920, 1040};
 inline constexpr DWORD kManagerTipStyle = WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX;
 
-struct OwnerMessage {
-  UINT message;
-  WPARAM wparam;
-  LPARAM lparam;
-};
+using test_support::LoggedMessage;
 
-class TooltipTest : public test_support::HeadlessTest {
+class TooltipTest : public test_support::LoggedWindowTest {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // A tooltip as the window manager creates it: pop-up, default place and
   // size, owned by the owner window.
@@ -58,9 +51,7 @@ class TooltipTest : public test_support::HeadlessTest {
   bool TipShown() const { return IsWindowVisible(tip_) != FALSE; }
 
   // What the owner's procedure saw.
-  std::vector<OwnerMessage> OwnerMessages(UINT message) const;
-  // Answers owner messages before DefWindowProcW when it returns a value.
-  static void SetOwnerHandler(std::function<std::optional<LRESULT>(HWND, UINT, WPARAM, LPARAM)> handler);
+  std::vector<LoggedMessage> OwnerMessages(UINT message) const;
 
   HWND owner_ = nullptr;
   HWND tip_ = nullptr;

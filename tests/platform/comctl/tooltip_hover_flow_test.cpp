@@ -9,7 +9,7 @@ class HoverFlowTest : public TooltipTest {
  protected:
   void SetUp() override {
     TooltipTest::SetUp();
-    SetOwnerHandler([this](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    SetHandler([this](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
       switch (message) {
         case WM_MOUSEMOVE:
           if (!tracking_) {

@@ -168,7 +168,7 @@ TEST_F(TrackingTest, PointerInputOverTheTipGoesToTheWindowBeneath) {
   Button(MOUSEEVENTF_LEFTDOWN);
   Button(MOUSEEVENTF_LEFTUP);
   Pump();
-  const std::vector<OwnerMessage> downs = OwnerMessages(WM_LBUTTONDOWN);
+  const std::vector<LoggedMessage> downs = OwnerMessages(WM_LBUTTONDOWN);
   ASSERT_EQ(downs.size(), 1u);
   EXPECT_EQ(downs[0].lparam, MAKELPARAM(inside.x - kOwnerRect.left, inside.y - kOwnerRect.top));
   EXPECT_EQ(GetActiveWindow(), owner_);

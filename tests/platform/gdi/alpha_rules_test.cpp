@@ -6,13 +6,14 @@
 #include <functional>
 #include <ostream>
 
-#include "gdi_test_support.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "win32/gdi.h"
 
 namespace {
 
-using gdi_test::Canvas;
-using gdi_test::GdiTest;
+using test_support::Canvas;
+using GdiTest = test_support::GdiLeakCheckedTest;
 
 class AlphaRulesTest : public GdiTest {};
 

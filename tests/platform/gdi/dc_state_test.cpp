@@ -4,15 +4,16 @@
 #include <ostream>
 #include <string>
 
-#include "gdi_test_support.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "win32/gdi.h"
 
 namespace {
 
-using gdi_test::Canvas;
-using gdi_test::GdiTest;
-using gdi_test::kPaper;
-using gdi_test::NoAlpha;
+using test_support::Canvas;
+using GdiTest = test_support::GdiLeakCheckedTest;
+using test_support::kPaper;
+using test_support::PixelOf;
 
 class DcStateTest : public GdiTest {};
 
@@ -227,7 +228,7 @@ TEST_F(DcStateTest, RestoreBringsBackObjectsOriginsPositionAndClip) {
   EXPECT_EQ(origin.x, 0);
   // Red from the restored position (0, 0), clipped to the first two pixels.
   LineTo(canvas.dc(), 4, 0);
-  EXPECT_EQ(canvas.Picture({{kPaper, '.'}, {NoAlpha(RGB(255, 0, 0)), 'r'}}), "\nrr..");
+  EXPECT_EQ(canvas.Picture({{kPaper, '.'}, {PixelOf(RGB(255, 0, 0)), 'r'}}), "\nrr..");
 
   SelectObject(canvas.dc(), old_pen);
   DeleteObject(red);

@@ -5,15 +5,16 @@
 #include <functional>
 #include <ostream>
 
-#include "gdi_test_support.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "win32/gdi.h"
 
 namespace {
 
-using gdi_test::Canvas;
-using gdi_test::GdiTest;
-using gdi_test::kPaper;
-using gdi_test::NoAlpha;
+using test_support::Canvas;
+using GdiTest = test_support::GdiLeakCheckedTest;
+using test_support::kPaper;
+using test_support::PixelOf;
 
 class FillTest : public GdiTest {};
 
@@ -82,7 +83,7 @@ TEST_F(FillTest, OpaqueTextBackgroundUsesTheBackgroundColour) {
   SetBkMode(canvas.dc(), TRANSPARENT);  // the mode does not matter to ETO_OPAQUE
   RECT rect{0, 0, 2, 1};
   ASSERT_TRUE(ExtTextOutW(canvas.dc(), 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr));
-  EXPECT_EQ(canvas.Picture({{kPaper, '.'}, {NoAlpha(RGB(1, 2, 3)), 'b'}}), "\nbb.");
+  EXPECT_EQ(canvas.Picture({{kPaper, '.'}, {PixelOf(RGB(1, 2, 3)), 'b'}}), "\nbb.");
 
   SetBkColor(canvas.dc(), RGB(7, 7, 7));
   RECT all{0, 0, 3, 1};

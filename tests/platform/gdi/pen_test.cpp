@@ -6,21 +6,22 @@
 #include <ostream>
 #include <string>
 
-#include "gdi_test_support.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "win32/gdi.h"
 
 namespace {
 
-using gdi_test::Canvas;
-using gdi_test::GdiTest;
-using gdi_test::kPaper;
-using gdi_test::NoAlpha;
+using test_support::Canvas;
+using GdiTest = test_support::GdiLeakCheckedTest;
+using test_support::kPaper;
+using test_support::PixelOf;
 
 constexpr COLORREF kInk = RGB(0x20, 0x40, 0x60);
 constexpr COLORREF kWash = RGB(0xA0, 0xB0, 0xC0);
 
 const std::map<std::uint32_t, char> kLegend = {
-    {kPaper, '.'}, {NoAlpha(kInk), '#'}, {NoAlpha(kWash), 'o'}, {NoAlpha(RGB(255, 255, 255)), 'w'}};
+    {kPaper, '.'}, {PixelOf(kInk), '#'}, {PixelOf(kWash), 'o'}, {PixelOf(RGB(255, 255, 255)), 'w'}};
 
 // Draws with a pen of its own and a brush of its own, then puts both back.
 class PenTest : public GdiTest {

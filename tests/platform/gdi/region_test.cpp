@@ -6,17 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "gdi_test_support.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "win32/gdi.h"
 #include "win32/kernel.h"
 #include "win32/user.h"
 
 namespace {
 
-using gdi_test::Canvas;
-using gdi_test::GdiTest;
-using gdi_test::kPaper;
-using gdi_test::NoAlpha;
+using test_support::Canvas;
+using GdiTest = test_support::GdiLeakCheckedTest;
+using test_support::kPaper;
+using test_support::PixelOf;
 
 class RegionTest : public GdiTest {};
 
@@ -142,7 +143,7 @@ TEST_F(RegionTest, RoundRectRegionMatchesTheDrawnRoundRect) {
 
     HRGN region = CreateRoundRectRgn(1, 1, 2 + s.width, 2 + s.height, s.ellipse_width, s.ellipse_height);
     std::string from_region = Mask(region, s.width + 2, s.height + 2);
-    std::string from_drawing = drawn.Picture({{kPaper, '.'}, {NoAlpha(RGB(0, 0, 9)), '#'}});
+    std::string from_drawing = drawn.Picture({{kPaper, '.'}, {PixelOf(RGB(0, 0, 9)), '#'}});
     EXPECT_EQ(from_drawing, from_region);
     // Left and right, top and bottom mirror each other.
     for (int y = 0; y < s.height + 2; ++y) {

@@ -10,19 +10,19 @@
 #include <string>
 
 #include "gdiplus_test_support.h"
-#include "tests/platform/text/text_test_support.h"
+#include "tests/support/PixelCanvas.h"
 #include "win32/gdiplus.h"
 
 namespace {
 
 using namespace Gdiplus;
-using gdi_test::Canvas;
-using gdi_test::kPaper;
+using test_support::Canvas;
+using test_support::kPaper;
 using gdiplus_test::GdiplusTest;
 using gdiplus_test::SolidBrush;
 using gdiplus_test::StringKit;
-using text_test::InkBounds;
-using text_test::ToString;
+using test_support::InkBounds;
+using test_support::ToString;
 
 constexpr GpRectF kLayout{20, 10, 200, 60};
 constexpr ARGB kOpaqueRed = 0xFFFF0000;
@@ -47,7 +47,7 @@ TEST_P(DrawStringAlignTest, AlignsTheTextInTheLayoutRectangle) {
   SolidBrush red(kOpaqueRed);
   ASSERT_EQ(kit.Draw(u"欢迎欢迎", kLayout, red.get()), Ok);  // 48 x 14 of ink cell
   const RECT ink = InkBounds(canvas);
-  ASSERT_FALSE(text_test::IsEmpty(ink));
+  ASSERT_FALSE(test_support::IsEmpty(ink));
   SCOPED_TRACE(ToString(ink));
   // A sixth of the em of margin on either side: 2 pixels.
   const double centre_x = (ink.left + ink.right) / 2.0;
@@ -239,7 +239,7 @@ TEST_F(DrawStringTest, FontsComeFromNarrowRecordsAndFromContexts) {
   for (GpFont* font : {from_record, from_dc}) {
     canvas.Fill(kPaper);
     EXPECT_EQ(GdipDrawString(graphics, u"欢迎", -1, font, &kLayout, nullptr, red.get()), Ok);
-    EXPECT_FALSE(text_test::IsEmpty(InkBounds(canvas)));
+    EXPECT_FALSE(test_support::IsEmpty(InkBounds(canvas)));
   }
   GdipDeleteGraphics(graphics);
   GdipDeleteFont(from_record);

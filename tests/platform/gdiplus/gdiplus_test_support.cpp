@@ -6,14 +6,14 @@
 namespace gdiplus_test {
 
 void GdiplusTest::SetUp() {
-  GdiTest::SetUp();
+  GdiLeakCheckedTest::SetUp();
   Gdiplus::GdiplusStartupInput input;
   ASSERT_EQ(Gdiplus::GdiplusStartup(&token_, &input, nullptr), Gdiplus::Ok);
 }
 
 void GdiplusTest::TearDown() {
   Gdiplus::GdiplusShutdown(token_);
-  GdiTest::TearDown();
+  GdiLeakCheckedTest::TearDown();
 }
 
 StringKit::StringKit(HDC dc, const char16_t* face, LONG height) {

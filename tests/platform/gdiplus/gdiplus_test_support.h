@@ -3,12 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/platform/gdi/gdi_test_support.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "win32/gdiplus.h"
 
 namespace gdiplus_test {
 
-class GdiplusTest : public gdi_test::GdiTest {
+class GdiplusTest : public test_support::GdiLeakCheckedTest {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -1,17 +1,18 @@
 // Start-up tokens and what works without a start-up in force.
 #include <gtest/gtest.h>
 
-#include "tests/platform/gdi/gdi_test_support.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "win32/gdiplus.h"
 
 namespace {
 
 using namespace Gdiplus;
 
-class StartupTest : public gdi_test::GdiTest {};
+class StartupTest : public test_support::GdiLeakCheckedTest {};
 
 TEST_F(StartupTest, ObjectsNeedAStartupInForce) {
-  gdi_test::Canvas canvas(4, 4);
+  test_support::Canvas canvas(4, 4);
   GpGraphics* graphics = nullptr;
   GpSolidFill* brush = nullptr;
   EXPECT_EQ(GdipCreateFromHDC(canvas.dc(), &graphics), GdiplusNotInitialized);

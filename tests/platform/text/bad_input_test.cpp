@@ -3,19 +3,21 @@
 
 #include <string>
 
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "text/font_key.h"
 #include "text_test_support.h"
 #include "win32/gdi.h"
 
 namespace {
 
-using gdi_test::Canvas;
-using gdi_test::GdiTest;
-using gdi_test::kPaper;
+using test_support::Canvas;
+using GdiTest = test_support::GdiLeakCheckedTest;
+using test_support::kPaper;
 using text_test::Extent;
-using text_test::InkBounds;
+using test_support::InkBounds;
 using text_test::SelectedFont;
-using text_test::ToString;
+using test_support::ToString;
 
 class BadInputTest : public GdiTest {
  protected:

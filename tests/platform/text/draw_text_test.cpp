@@ -5,18 +5,20 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "text_test_support.h"
 #include "win32/gdi.h"
 
 namespace {
 
-using gdi_test::Canvas;
-using gdi_test::GdiTest;
-using gdi_test::kPaper;
+using test_support::Canvas;
+using GdiTest = test_support::GdiLeakCheckedTest;
+using test_support::kPaper;
 using text_test::Extent;
-using text_test::InkBounds;
+using test_support::InkBounds;
 using text_test::SelectedFont;
-using text_test::ToString;
+using test_support::ToString;
 
 constexpr RECT kBox{20, 10, 220, 70};  // 200 x 60
 const std::u16string kWord = u"登录 Login";

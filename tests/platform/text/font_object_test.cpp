@@ -6,14 +6,16 @@
 #include <string>
 
 #include "kernel/utf.h"
-#include "platform/testing/text_test_hooks.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
+#include "tests/support/TestHooks.h"
 #include "text_test_support.h"
 #include "win32/gdi.h"
 
 namespace {
 
-using gdi_test::Canvas;
-using gdi_test::GdiTest;
+using test_support::Canvas;
+using GdiTest = test_support::GdiLeakCheckedTest;
 using text_test::FontChoice;
 using text_test::MakeLogFont;
 

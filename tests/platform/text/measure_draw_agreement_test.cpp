@@ -10,18 +10,20 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/testing/text_test_hooks.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
+#include "tests/support/TestHooks.h"
 #include "text_test_support.h"
 #include "win32/gdi.h"
 
 namespace {
 
-using gdi_test::Canvas;
-using gdi_test::GdiTest;
+using test_support::Canvas;
+using GdiTest = test_support::GdiLeakCheckedTest;
 using text_test::Extent;
 using text_test::FontChoice;
 using text_test::SelectedFont;
-using text_test::ToString;
+using test_support::ToString;
 
 struct TextCase {
   const char* name;
@@ -81,7 +83,7 @@ RECT DrawnCells(const FontChoice& choice, Draw&& draw) {
                std::max<LONG>(cells.bottom, y + 1)};
     }
   }
-  return text_test::IsEmpty(cells) ? RECT{0, 0, 0, 0} : cells;
+  return test_support::IsEmpty(cells) ? RECT{0, 0, 0, 0} : cells;
 }
 
 class MeasureDrawAgreementTest : public GdiTest, public ::testing::WithParamInterface<AgreementCase> {};

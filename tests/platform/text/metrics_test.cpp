@@ -4,16 +4,18 @@
 
 #include <string>
 
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "text_test_support.h"
 #include "win32/gdi.h"
 
 namespace {
 
-using gdi_test::Canvas;
-using gdi_test::GdiTest;
+using test_support::Canvas;
+using GdiTest = test_support::GdiLeakCheckedTest;
 using text_test::Extent;
 using text_test::FontChoice;
-using text_test::InkBounds;
+using test_support::InkBounds;
 using text_test::SelectedFont;
 
 class MetricsTest : public GdiTest, public ::testing::WithParamInterface<FontChoice> {};
@@ -98,7 +100,7 @@ TEST_F(ExtentTest, TheInkOfDrawnTextLiesInTheMeasuredCell) {
     const SIZE size = Extent(canvas.dc(), text);
     ASSERT_TRUE(TextOutW(canvas.dc(), 10, 5, text.c_str(), static_cast<int>(text.size())));
     const RECT ink = InkBounds(canvas);
-    SCOPED_TRACE(text_test::ToString(ink));
+    SCOPED_TRACE(test_support::ToString(ink));
     EXPECT_GE(ink.left, 10);
     EXPECT_LE(ink.right, 10 + size.cx + 1);
     EXPECT_GE(ink.right, 10 + size.cx - 4) << "the last glyph's ink reaches near the end";

@@ -1,6 +1,6 @@
 // Renders the skins' fonts and sizes with Chinese and Latin text into a
-// bitmap and leaves it as a PNG in the build folder, to be looked at; the
-// checks here only make sure every sample drew something where it should.
+// bitmap and leaves it as a PNG with the test's artefacts, to be looked at;
+// the checks here only make sure every sample drew something where it should.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,22 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
+#include "tests/support/PngComparison.h"
 #include "text_test_support.h"
 #include "win32/gdi.h"
 #include "win32/gdiplus.h"
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
-
 namespace {
 
-using gdi_test::Canvas;
+using test_support::Canvas;
+using test_support::PixelImage;
+using test_support::TestArtefactFolder;
+using test_support::WritePng;
 using text_test::FontChoice;
 using text_test::SelectedFont;
 
@@ -32,21 +29,6 @@ constexpr int kWidth = 720;
 constexpr int kHeight = 560;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 const std::u16string kSample = u"欢迎来到 Velmora 游戏大厅：登录 Login，注册账号 Register 0123456789";
-
-bool WritePng(const Canvas& canvas, const std::string& path) {
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(canvas.width()) * canvas.height() * 4);
-  for (int y = 0; y < canvas.height(); ++y) {
-    for (int x = 0; x < canvas.width(); ++x) {
-      const std::uint32_t pixel = canvas.At(x, y);
-      std::uint8_t* out = &rgba[(static_cast<std::size_t>(y) * canvas.width() + x) * 4];
-      out[0] = static_cast<std::uint8_t>(pixel >> 16);
-      out[1] = static_cast<std::uint8_t>(pixel >> 8);
-      out[2] = static_cast<std::uint8_t>(pixel);
-      out[3] = 255;  // the GDI writes alpha 0: show the colours as they are
-    }
-  }
-  return stbi_write_png(path.c_str(), canvas.width(), canvas.height(), 4, rgba.data(), canvas.width() * 4) != 0;
-}
 
 // True when some pixel inside `area` differs from `paper`.
 bool DrewInside(const Canvas& canvas, const RECT& area, std::uint32_t paper) {
@@ -121,16 +103,16 @@ void DrawEffectText(HDC dc, const Effect& effect) {
   DeleteObject(gdi_font);
 }
 
-class SampleSheetTest : public gdi_test::GdiTest {
+class SampleSheetTest : public test_support::GdiLeakCheckedTest {
  protected:
   void SetUp() override {
-    GdiTest::SetUp();
+    GdiLeakCheckedTest::SetUp();
     Gdiplus::GdiplusStartupInput input;
     ASSERT_EQ(Gdiplus::GdiplusStartup(&token_, &input, nullptr), Gdiplus::Ok);
   }
   void TearDown() override {
     Gdiplus::GdiplusShutdown(token_);
-    GdiTest::TearDown();
+    GdiLeakCheckedTest::TearDown();
   }
 
  private:
@@ -176,14 +158,14 @@ TEST_F(SampleSheetTest, DrawsTheSkinsFontsAndSavesThePicture) {
     SetTextColor(dc, RGB(255, 214, 90));
     RECT title{12, y, 400, y + 34};
     DrawTextW(dc, u"Velmora 官方网站 - 游戏窗口", -1, &title, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
-    drawn.push_back({title, gdi_test::NoAlpha(RGB(38, 41, 52))});
+    drawn.push_back({title, test_support::PixelOf(RGB(38, 41, 52))});
   }
   {
     SelectedFont font(dc, {u"微软雅黑", -12, FW_NORMAL});
     SetTextColor(dc, RGB(235, 235, 235));
     RECT links{400, y, kWidth - 12, y + 34};
     DrawTextW(dc, u"充值  官网  论坛  客服", -1, &links, DT_SINGLELINE | DT_VCENTER | DT_RIGHT | DT_NOPREFIX);
-    drawn.push_back({links, gdi_test::NoAlpha(RGB(38, 41, 52))});
+    drawn.push_back({links, test_support::PixelOf(RGB(38, 41, 52))});
   }
   y = band.bottom + 10;
 
@@ -277,14 +259,15 @@ TEST_F(SampleSheetTest, DrawsTheSkinsFontsAndSavesThePicture) {
   };
   for (const Effect& effect : effects) {
     DrawEffectText(dc, effect);
-    drawn.push_back({effect.rect, gdi_test::NoAlpha(RGB(24, 44, 86))});
+    drawn.push_back({effect.rect, test_support::PixelOf(RGB(24, 44, 86))});
   }
 
-  const std::filesystem::path folder = GATREL_SCREENSHOT_DIR;
-  std::filesystem::create_directories(folder);
-  const std::string path = (folder / "text_sample_sheet.png").string();
-  ASSERT_TRUE(WritePng(canvas, path)) << path;
-  std::cout << "sample sheet: " << path << "\n";
+  PixelImage sheet = canvas.Image();
+  // The GDI writes alpha 0: show the colours as they are.
+  for (std::uint32_t& pixel : sheet.pixels) pixel |= 0xFF000000u;
+  const std::filesystem::path path = TestArtefactFolder() / "text_sample_sheet.png";
+  ASSERT_TRUE(WritePng(path, sheet)) << path;
+  std::cout << "sample sheet: " << path.string() << "\n";
 
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     EXPECT_TRUE(DrewInside(canvas, drawn[i].area, drawn[i].paper)) << "sample " << i;

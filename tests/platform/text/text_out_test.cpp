@@ -6,18 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/testing/text_test_hooks.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
+#include "tests/support/TestHooks.h"
 #include "text_test_support.h"
 #include "win32/gdi.h"
 
 namespace {
 
-using gdi_test::Canvas;
-using gdi_test::GdiTest;
-using gdi_test::kPaper;
-using gdi_test::NoAlpha;
+using test_support::Canvas;
+using GdiTest = test_support::GdiLeakCheckedTest;
+using test_support::kPaper;
+using test_support::PixelOf;
 using text_test::Extent;
-using text_test::InkBounds;
+using test_support::InkBounds;
 using text_test::SelectedFont;
 
 const std::u16string kText = u"Velmora 欢迎";
@@ -42,7 +44,7 @@ TEST_F(TextOutTest, DrawsInTheTextColourWithAlphaZero) {
         const std::uint32_t pixel = canvas.At(x, y);
         if (pixel == kPaper) continue;
         ASSERT_EQ(pixel >> 24, 0u) << "drawn pixels have alpha 0 at " << x << "," << y;
-        if (pixel == NoAlpha(RGB(200, 20, 40))) ++full;
+        if (pixel == PixelOf(RGB(200, 20, 40))) ++full;
       }
     }
     EXPECT_GT(full, 20) << "stems are fully covered";
@@ -79,9 +81,9 @@ TEST_F(TextOutTest, OpaqueModeFillsTheCell) {
   SetBkColor(canvas.dc(), RGB(1, 2, 3));
   ASSERT_TRUE(Draw(canvas.dc(), 10, 8));
   const SIZE size = Extent(canvas.dc(), kText);
-  EXPECT_EQ(text_test::ToString(InkBounds(canvas)), text_test::ToString({10, 8, 10 + size.cx, 8 + size.cy}));
-  EXPECT_EQ(canvas.At(10, 8), NoAlpha(RGB(1, 2, 3)));
-  EXPECT_EQ(canvas.At(10 + size.cx - 1, 8 + size.cy - 1), NoAlpha(RGB(1, 2, 3)));
+  EXPECT_EQ(test_support::ToString(InkBounds(canvas)), test_support::ToString({10, 8, 10 + size.cx, 8 + size.cy}));
+  EXPECT_EQ(canvas.At(10, 8), PixelOf(RGB(1, 2, 3)));
+  EXPECT_EQ(canvas.At(10 + size.cx - 1, 8 + size.cy - 1), PixelOf(RGB(1, 2, 3)));
 }
 
 TEST_F(TextOutTest, TheClipBoundsTheText) {
@@ -91,7 +93,7 @@ TEST_F(TextOutTest, TheClipBoundsTheText) {
   IntersectClipRect(canvas.dc(), 30, 12, 60, 16);
   ASSERT_TRUE(Draw(canvas.dc(), 10, 5));
   const RECT ink = InkBounds(canvas);
-  EXPECT_EQ(text_test::ToString(ink), text_test::ToString({30, 12, 60, 16}));
+  EXPECT_EQ(test_support::ToString(ink), test_support::ToString({30, 12, 60, 16}));
 }
 
 TEST_F(TextOutTest, ExtTextOutCutsToItsRectangleAndFillsIt) {
@@ -105,13 +107,13 @@ TEST_F(TextOutTest, ExtTextOutCutsToItsRectangleAndFillsIt) {
   const RECT ink = InkBounds(canvas);
   EXPECT_GE(ink.left, 20);
   EXPECT_LE(ink.right, 50);
-  EXPECT_FALSE(text_test::IsEmpty(ink));
+  EXPECT_FALSE(test_support::IsEmpty(ink));
 
   canvas.Fill(kPaper);
   ASSERT_TRUE(
       ExtTextOutW(canvas.dc(), 10, 5, ETO_OPAQUE, &rect, kText.c_str(), static_cast<UINT>(kText.size()), nullptr));
-  EXPECT_EQ(canvas.At(20, 4), NoAlpha(RGB(9, 9, 9)));
-  EXPECT_EQ(canvas.At(49, 29), NoAlpha(RGB(9, 9, 9)));
+  EXPECT_EQ(canvas.At(20, 4), PixelOf(RGB(9, 9, 9)));
+  EXPECT_EQ(canvas.At(49, 29), PixelOf(RGB(9, 9, 9)));
   EXPECT_GT(InkBounds(canvas).right, 50) << "without ETO_CLIPPED the text goes on past the rectangle";
 }
 
@@ -143,7 +145,7 @@ TEST_F(TextOutTest, TheWindowOriginMovesTheText) {
   SetWindowOrgEx(moved.dc(), -7, -3, nullptr);
   Draw(plain.dc(), 17, 13);
   Draw(moved.dc(), 10, 10);
-  EXPECT_EQ(text_test::ToString(InkBounds(plain)), text_test::ToString(InkBounds(moved)));
+  EXPECT_EQ(test_support::ToString(InkBounds(plain)), test_support::ToString(InkBounds(moved)));
 }
 
 TEST_F(TextOutTest, UnderlineAndStrikeOutRunAcrossTheText) {
@@ -205,7 +207,7 @@ TEST_F(TextOutTest, MeasuringNeverRasterises) {
   IntersectClipRect(canvas.dc(), 0, 50, 300, 60);
   ASSERT_TRUE(Draw(canvas.dc(), 0, 5, text));
   EXPECT_EQ(plat::GlyphRasterisationsForTest(), before);
-  EXPECT_EQ(text_test::ToString(InkBounds(canvas)), text_test::ToString({0, 0, 0, 0}));
+  EXPECT_EQ(test_support::ToString(InkBounds(canvas)), test_support::ToString({0, 0, 0, 0}));
 }
 
 TEST_F(TextOutTest, RecentlyDrawnGlyphsOutlastManyOthers) {

@@ -1,10 +1,8 @@
-// Fonts made and selected for one test, and reading back where text went.
+// Fonts made and selected for one test, and what a text measures.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "tests/platform/gdi/gdi_test_support.h"
 #include "win32/gdi.h"
 
 namespace text_test {
@@ -37,12 +35,6 @@ class SelectedFont {
   HFONT font_;
   HGDIOBJ previous_;
 };
-
-// The smallest rectangle holding every pixel that is not `paper`; empty
-// (all zero) when there is none.
-RECT InkBounds(const gdi_test::Canvas& canvas, std::uint32_t paper = gdi_test::kPaper);
-bool IsEmpty(const RECT& rect);
-std::string ToString(const RECT& rect);
 
 SIZE Extent(HDC dc, const std::u16string& text);
 

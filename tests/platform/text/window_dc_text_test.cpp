@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "gdi/window_surface.h"
+#include "tests/support/GdiLeakCheck.h"
+#include "tests/support/PixelCanvas.h"
 #include "text_test_support.h"
 #include "win32/gdi.h"
 
 namespace {
 
-using gdi_test::kPaper;
+using test_support::kPaper;
 
 class DamageRecorder : public plat::WindowDCOwner {
  public:
@@ -21,7 +23,7 @@ class DamageRecorder : public plat::WindowDCOwner {
   plat::Box damage;
 };
 
-class WindowDcTextTest : public gdi_test::GdiTest {};
+class WindowDcTextTest : public test_support::GdiLeakCheckedTest {};
 
 TEST_F(WindowDcTextTest, DrawsAtTheClientCornerInsideTheVisiblePart) {
   std::vector<std::uint32_t> pixels(120 * 40, kPaper);

@@ -1,5 +1,0 @@
-#include "gdi_test_support.h"
-
-namespace gdi_test {
-
-}  // namespace gdi_test
