@@ -26,9 +26,6 @@ class GtkWindowSystemSession : public XSession {
 
  protected:
   void DispatchWaiting() override;
-
- private:
-  bool installed_ = false;
 };
 
 // Each test with the window system on a GTK display, and logged windows.

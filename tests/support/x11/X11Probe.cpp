@@ -1,6 +1,7 @@
 #include "tests/support/x11/X11Probe.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 // After the project headers: Xlib's macros clash with their names.
@@ -34,7 +35,9 @@ std::string Utf8Property(::Display* display, Window window, const char* name) {
 
 X11Probe::X11Probe() {
   // A loaded machine running many servers at once (ctest -j) now and then
-  // resets a new connection; a test server is worth a second try.
+  // resets a new connection; a test server is worth a second try. Without
+  // a server named there is nothing to try.
+  if (std::getenv("DISPLAY") == nullptr) return;
   for (int attempt = 0; attempt < 5 && display_ == nullptr; ++attempt) {
     if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     display_ = XOpenDisplay(nullptr);
