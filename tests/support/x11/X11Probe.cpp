@@ -52,17 +52,10 @@ int X11Probe::ScreenWidth() const { return DisplayWidth(display_, DefaultScreen(
 int X11Probe::ScreenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
 
 unsigned long X11Probe::FindWindow(const std::string& title) const {
-  Window root = DefaultRootWindow(display_);
-  Window parent = 0;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  Window found = 0;
-  if (XQueryTree(display_, root, &root, &parent, &children, &count) == 0) return 0;
-  for (unsigned int i = 0; i < count && found == 0; ++i) {
-    if (IsShown(children[i]) && Utf8Property(display_, children[i], "_NET_WM_NAME") == title) found = children[i];
+  for (const unsigned long window : ShownTopLevels()) {
+    if (Utf8Property(display_, window, "_NET_WM_NAME") == title) return window;
   }
-  if (children != nullptr) XFree(children);
-  return found;
+  return 0;
 }
 
 std::optional<plat::ScreenRect> X11Probe::Geometry(unsigned long window) const {
@@ -76,23 +69,30 @@ std::optional<plat::ScreenRect> X11Probe::Geometry(unsigned long window) const {
 }
 
 unsigned long X11Probe::FindWindowAt(const plat::ScreenRect& bounds) const {
+  const std::vector<unsigned long> windows = ShownTopLevels();
+  // Bottom first: the last match is the topmost.
+  for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+    const std::optional<plat::ScreenRect> geometry = Geometry(*window);
+    if (geometry && geometry->left == bounds.left && geometry->top == bounds.top &&
+        geometry->right == bounds.right && geometry->bottom == bounds.bottom) {
+      return *window;
+    }
+  }
+  return 0;
+}
+
+std::vector<unsigned long> X11Probe::ShownTopLevels() const {
   Window root = DefaultRootWindow(display_);
   Window parent = 0;
   Window* children = nullptr;
   unsigned int count = 0;
-  Window found = 0;
-  if (XQueryTree(display_, root, &root, &parent, &children, &count) == 0) return 0;
-  // Children come bottom first: the last match is the topmost.
+  std::vector<unsigned long> shown;
+  if (XQueryTree(display_, root, &root, &parent, &children, &count) == 0) return shown;
   for (unsigned int i = 0; i < count; ++i) {
-    if (!IsShown(children[i])) continue;
-    const std::optional<plat::ScreenRect> geometry = Geometry(children[i]);
-    if (geometry && geometry->left == bounds.left && geometry->top == bounds.top &&
-        geometry->right == bounds.right && geometry->bottom == bounds.bottom) {
-      found = children[i];
-    }
+    if (IsShown(children[i])) shown.push_back(children[i]);
   }
   if (children != nullptr) XFree(children);
-  return found;
+  return shown;
 }
 
 unsigned long X11Probe::FocusedWindow() const {
