@@ -125,6 +125,21 @@ std::vector<UINT> LoggedWindows::MessagesOf(HWND hwnd, const std::vector<UINT>& 
   return messages;
 }
 
+const LoggedMessage* LoggedWindows::FirstOf(HWND hwnd, UINT message) {
+  for (const LoggedMessage& entry : Log()) {
+    if ((hwnd == nullptr || entry.hwnd == hwnd) && entry.message == message) return &entry;
+  }
+  return nullptr;
+}
+
+const LoggedMessage* LoggedWindows::LastOf(HWND hwnd, UINT message) {
+  const std::vector<LoggedMessage>& log = Log();
+  for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
+    if ((hwnd == nullptr || entry->hwnd == hwnd) && entry->message == message) return &*entry;
+  }
+  return nullptr;
+}
+
 void LoggedWindows::SetHandler(MessageHandler handler) { Current().handler = std::move(handler); }
 
 void LoggedWindows::SetPaintColour(HWND hwnd, COLORREF colour) { Current().paints[hwnd] = colour; }

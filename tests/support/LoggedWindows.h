@@ -64,6 +64,10 @@ class LoggedWindows {
   // The messages of one window (of all when `hwnd` is null), only those in
   // `interesting` when it is not empty.
   static std::vector<UINT> MessagesOf(HWND hwnd, const std::vector<UINT>& interesting = {});
+  // The first or the last `message` of one window (of any when `hwnd` is
+  // null) in the log; null when there is none.
+  static const LoggedMessage* FirstOf(HWND hwnd, UINT message);
+  static const LoggedMessage* LastOf(HWND hwnd, UINT message);
 
   // Asked first about every message; null for none.
   static void SetHandler(MessageHandler handler);
