@@ -5,6 +5,9 @@
 #include <utility>
 #include <variant>
 
+#include "tests/support/Input.h"
+#include "tests/support/MessagePump.h"
+
 namespace test_support {
 
 namespace {
@@ -138,6 +141,19 @@ const LoggedMessage* LoggedWindows::LastOf(HWND hwnd, UINT message) {
     if ((hwnd == nullptr || entry->hwnd == hwnd) && entry->message == message) return &*entry;
   }
   return nullptr;
+}
+
+HWND LoggedWindows::ClickedWindow(int x, int y) {
+  ClearLog();
+  Click(x, y);
+  Pump();
+  HWND pressed = nullptr;
+  for (const LoggedMessage& entry : Log()) {
+    if (entry.message != WM_LBUTTONDOWN) continue;
+    if (pressed != nullptr) return nullptr;
+    pressed = entry.hwnd;
+  }
+  return pressed;
 }
 
 void LoggedWindows::SetHandler(MessageHandler handler) { Current().handler = std::move(handler); }

@@ -68,6 +68,9 @@ class LoggedWindows {
   // null) in the log; null when there is none.
   static const LoggedMessage* FirstOf(HWND hwnd, UINT message);
   static const LoggedMessage* LastOf(HWND hwnd, UINT message);
+  // Clears the log, clicks the left button at a screen point and pumps:
+  // the one logged window that got the press, null for none or several.
+  static HWND ClickedWindow(int x, int y);
 
   // Asked first about every message; null for none.
   static void SetHandler(MessageHandler handler);
