@@ -5,6 +5,9 @@
 #include <utility>
 #include <variant>
 
+#include "tests/support/Input.h"
+#include "tests/support/MessagePump.h"
+
 namespace test_support {
 
 namespace {
@@ -123,6 +126,34 @@ std::vector<UINT> LoggedWindows::MessagesOf(HWND hwnd, const std::vector<UINT>& 
     messages.push_back(entry.message);
   }
   return messages;
+}
+
+const LoggedMessage* LoggedWindows::FirstOf(HWND hwnd, UINT message) {
+  for (const LoggedMessage& entry : Log()) {
+    if ((hwnd == nullptr || entry.hwnd == hwnd) && entry.message == message) return &entry;
+  }
+  return nullptr;
+}
+
+const LoggedMessage* LoggedWindows::LastOf(HWND hwnd, UINT message) {
+  const std::vector<LoggedMessage>& log = Log();
+  for (auto entry = log.rbegin(); entry != log.rend(); ++entry) {
+    if ((hwnd == nullptr || entry->hwnd == hwnd) && entry->message == message) return &*entry;
+  }
+  return nullptr;
+}
+
+HWND LoggedWindows::ClickedWindow(int x, int y) {
+  ClearLog();
+  Click(x, y);
+  Pump();
+  HWND pressed = nullptr;
+  for (const LoggedMessage& entry : Log()) {
+    if (entry.message != WM_LBUTTONDOWN) continue;
+    if (pressed != nullptr) return nullptr;
+    pressed = entry.hwnd;
+  }
+  return pressed;
 }
 
 void LoggedWindows::SetHandler(MessageHandler handler) { Current().handler = std::move(handler); }

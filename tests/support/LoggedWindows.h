@@ -64,6 +64,13 @@ class LoggedWindows {
   // The messages of one window (of all when `hwnd` is null), only those in
   // `interesting` when it is not empty.
   static std::vector<UINT> MessagesOf(HWND hwnd, const std::vector<UINT>& interesting = {});
+  // The first or the last `message` of one window (of any when `hwnd` is
+  // null) in the log; null when there is none.
+  static const LoggedMessage* FirstOf(HWND hwnd, UINT message);
+  static const LoggedMessage* LastOf(HWND hwnd, UINT message);
+  // Clears the log, clicks the left button at a screen point and pumps:
+  // the one logged window that got the press, null for none or several.
+  static HWND ClickedWindow(int x, int y);
 
   // Asked first about every message; null for none.
   static void SetHandler(MessageHandler handler);

@@ -118,9 +118,8 @@ TEST_F(ActivationTest, ClickActivationFollowsTheMouseActivateAnswer) {
     EXPECT_EQ(GetActiveWindow() == back, c.activates) << c.name;
     EXPECT_EQ(!MessagesOf(back, {WM_LBUTTONDOWN}).empty(), c.click_arrives) << c.name;
     if (c.activates) {
-      const auto activate = std::find_if(Log().begin(), Log().end(), [back](const LoggedMessage& m) {
-        return m.hwnd == back && m.message == WM_ACTIVATE;
-      });
+      const LoggedMessage* activate = FirstOf(back, WM_ACTIVATE);
+      ASSERT_TRUE(activate) << c.name;
       EXPECT_EQ(LOWORD(activate->wparam), WA_CLICKACTIVE) << c.name;
     }
     SetHandler(nullptr);
@@ -136,13 +135,11 @@ TEST_F(ActivationTest, ChildAsksItsParentAboutMouseActivation) {
   ClearLog();
   Click(50, 50);
   Pump();
-  const auto it = std::find_if(Log().begin(), Log().end(), [top](const LoggedMessage& m) {
-    return m.hwnd == top && m.message == WM_MOUSEACTIVATE;
-  });
-  ASSERT_NE(it, Log().end()) << "the child's default passes WM_MOUSEACTIVATE to its parent";
-  EXPECT_EQ(it->wparam, reinterpret_cast<WPARAM>(top));
-  EXPECT_EQ(LOWORD(it->lparam), HTCLIENT);
-  EXPECT_EQ(HIWORD(it->lparam), WM_LBUTTONDOWN);
+  const LoggedMessage* asked = FirstOf(top, WM_MOUSEACTIVATE);
+  ASSERT_TRUE(asked) << "the child's default passes WM_MOUSEACTIVATE to its parent";
+  EXPECT_EQ(asked->wparam, reinterpret_cast<WPARAM>(top));
+  EXPECT_EQ(LOWORD(asked->lparam), HTCLIENT);
+  EXPECT_EQ(HIWORD(asked->lparam), WM_LBUTTONDOWN);
   EXPECT_FALSE(MessagesOf(child, {WM_LBUTTONDOWN}).empty());
 }
 

@@ -41,8 +41,8 @@ TEST_F(CreationTest, ChildWindowGetsSizeAndMoveRightAfterCreate) {
   ASSERT_TRUE(child);
   EXPECT_EQ(MessagesOf(child, {WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE, WM_GETMINMAXINFO}),
             (std::vector<UINT>{WM_NCCREATE, WM_NCCALCSIZE, WM_CREATE, WM_SIZE, WM_MOVE}));
-  const auto size = std::find_if(Log().begin(), Log().end(),
-                                 [child](const LoggedMessage& m) { return m.hwnd == child && m.message == WM_SIZE; });
+  const LoggedMessage* size = FirstOf(child, WM_SIZE);
+  ASSERT_TRUE(size);
   EXPECT_EQ(size->lparam, MAKELPARAM(20, 30));
   EXPECT_EQ(GetParent(child), parent);
   EXPECT_TRUE(IsChild(parent, child));

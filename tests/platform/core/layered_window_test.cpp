@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "core/core_display_delegate.h"
-#include "tests/support/Input.h"
 #include "tests/support/LayeredPicture.h"
 #include "tests/support/LoggedWindows.h"
 #include "tests/support/MessagePump.h"
@@ -60,13 +59,7 @@ std::optional<LRESULT> PaintLayeredPath(HWND hwnd, const RECT& opaque_part, COLO
       if ((pixel >> 24) == 0 && (pixel & 0xFFFFFFu) != 0) pixel |= 0xFF000000u;
     }
   }
-  RECT window{};
-  GetWindowRect(hwnd, &window);
-  POINT destination{window.left, window.top};
-  SIZE size{client.right, client.bottom};
-  POINT source{0, 0};
-  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  EXPECT_TRUE(UpdateLayeredWindow(hwnd, nullptr, &destination, &size, picture.dc(), &source, 0, &blend, ULW_ALPHA));
+  EXPECT_TRUE(ShowLayeredPicture(hwnd, picture));
   PAINTSTRUCT paint;
   BeginPaint(hwnd, &paint);
   EndPaint(hwnd, &paint);
@@ -110,14 +103,8 @@ TEST_F(LayeredWindowTest, TheLayeredPaintPathShowsItsPictureOverTheWindowBelow) 
 
   // Input goes where the hit test says (the second click raises the window
   // below, so it comes last).
-  ClearLog();
-  Click(300, 160);
-  Pump();
-  EXPECT_EQ(MessagesOf(layered, {WM_LBUTTONDOWN}), std::vector<UINT>{WM_LBUTTONDOWN});
-  Click(160, 160);
-  Pump();
-  EXPECT_EQ(MessagesOf(below, {WM_LBUTTONDOWN}), std::vector<UINT>{WM_LBUTTONDOWN});
-  EXPECT_EQ(MessagesOf(layered, {WM_LBUTTONDOWN}), std::vector<UINT>{WM_LBUTTONDOWN});
+  EXPECT_EQ(ClickedWindow(300, 160), layered);
+  EXPECT_EQ(ClickedWindow(160, 160), below);
 }
 
 struct ConversionCase {

@@ -1,5 +1,6 @@
 // Pointer input from SendInput: hit testing, client and non-client messages,
 // cursors, capture, hover and leave, double clicks, the context menu, wheel.
+#include "tests/platform/core/framed_window.h"
 #include "tests/support/Input.h"
 #include "tests/support/LoggedWindows.h"
 #include "tests/support/MessagePump.h"
@@ -12,27 +13,6 @@ using namespace test_support;
 
 using MouseTest = LoggedWindowTest;
 
-const LoggedMessage* Last(HWND hwnd, UINT message) {
-  const LoggedMessage* found = nullptr;
-  for (const LoggedMessage& m : LoggedWindows::Log()) {
-    if (m.hwnd == hwnd && m.message == message) found = &m;
-  }
-  return found;
-}
-
-// A captioned, resizable window: frame 4, caption 23, so the client area
-// starts at (104, 127) for a window at (100, 100).
-class FramedWindowTest : public LoggedWindowTest {
- protected:
-  void SetUp() override {
-    LoggedWindowTest::SetUp();
-    hwnd_ = CreateLoggedWindow(RECT{100, 100, 500, 400});
-    Pump();
-    ClearLog();
-  }
-  HWND hwnd_ = nullptr;
-};
-
 TEST_F(FramedWindowTest, ClientPointsGetClientMessagesInClientCoordinates) {
   Key(VK_CONTROL, true);
   MoveMouse(150, 200);
@@ -40,29 +20,29 @@ TEST_F(FramedWindowTest, ClientPointsGetClientMessagesInClientCoordinates) {
   Pump();
   EXPECT_EQ(MessagesOf(hwnd_, {WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEMOVE, WM_LBUTTONDOWN}),
             (std::vector<UINT>{WM_NCHITTEST, WM_SETCURSOR, WM_MOUSEMOVE, WM_NCHITTEST, WM_SETCURSOR, WM_LBUTTONDOWN}));
-  const LoggedMessage* down = Last(hwnd_, WM_LBUTTONDOWN);
+  const LoggedMessage* down = LastOf(hwnd_, WM_LBUTTONDOWN);
   ASSERT_TRUE(down);
   EXPECT_EQ(GET_X_LPARAM(down->lparam), 150 - 104);
   EXPECT_EQ(GET_Y_LPARAM(down->lparam), 200 - 127);
   EXPECT_EQ(down->wparam, static_cast<WPARAM>(MK_LBUTTON | MK_CONTROL));
-  const LoggedMessage* cursor = Last(hwnd_, WM_SETCURSOR);
+  const LoggedMessage* cursor = LastOf(hwnd_, WM_SETCURSOR);
   EXPECT_EQ(LOWORD(cursor->lparam), HTCLIENT);
   EXPECT_EQ(HIWORD(cursor->lparam), WM_LBUTTONDOWN);
   Button(MOUSEEVENTF_LEFTUP);
   Key(VK_CONTROL, false);
   Pump();
-  EXPECT_EQ(Last(hwnd_, WM_LBUTTONUP)->wparam, static_cast<WPARAM>(MK_CONTROL)) << "the released button is gone";
+  EXPECT_EQ(LastOf(hwnd_, WM_LBUTTONUP)->wparam, static_cast<WPARAM>(MK_CONTROL)) << "the released button is gone";
 }
 
 TEST_F(FramedWindowTest, NonClientPointsGetNonClientMessagesInScreenCoordinates) {
   MoveMouse(300, 110);  // the caption
   Pump();
-  const LoggedMessage* move = Last(hwnd_, WM_NCMOUSEMOVE);
+  const LoggedMessage* move = LastOf(hwnd_, WM_NCMOUSEMOVE);
   ASSERT_TRUE(move);
   EXPECT_EQ(move->wparam, static_cast<WPARAM>(HTCAPTION));
   EXPECT_EQ(GET_X_LPARAM(move->lparam), 300);
   EXPECT_EQ(GET_Y_LPARAM(move->lparam), 110);
-  EXPECT_EQ(Last(hwnd_, WM_MOUSEMOVE), nullptr);
+  EXPECT_EQ(LastOf(hwnd_, WM_MOUSEMOVE), nullptr);
 }
 
 TEST_F(FramedWindowTest, SetCursorGivesSizingCursorsOnTheBorders) {
@@ -91,7 +71,7 @@ TEST_F(MouseTest, TransparentChildLetsTheParentHaveThePoint) {
   Pump();
   Click(60, 70);
   Pump();
-  const LoggedMessage* down = Last(child, WM_LBUTTONDOWN);
+  const LoggedMessage* down = LastOf(child, WM_LBUTTONDOWN);
   ASSERT_TRUE(down);
   EXPECT_EQ(down->lparam, MAKELPARAM(10, 20)) << "child client coordinates";
   ClearLog();
@@ -101,9 +81,9 @@ TEST_F(MouseTest, TransparentChildLetsTheParentHaveThePoint) {
   });
   Click(60, 70);
   Pump();
-  EXPECT_EQ(Last(child, WM_LBUTTONDOWN), nullptr);
-  ASSERT_TRUE(Last(parent, WM_LBUTTONDOWN));
-  EXPECT_EQ(Last(parent, WM_LBUTTONDOWN)->lparam, MAKELPARAM(60, 70));
+  EXPECT_EQ(LastOf(child, WM_LBUTTONDOWN), nullptr);
+  ASSERT_TRUE(LastOf(parent, WM_LBUTTONDOWN));
+  EXPECT_EQ(LastOf(parent, WM_LBUTTONDOWN)->lparam, MAKELPARAM(60, 70));
 }
 
 TEST_F(MouseTest, DisabledChildLetsTheParentHaveThePoint) {
@@ -115,7 +95,7 @@ TEST_F(MouseTest, DisabledChildLetsTheParentHaveThePoint) {
   Click(60, 70);
   Pump();
   EXPECT_EQ(MessagesOf(child), std::vector<UINT>{});
-  EXPECT_TRUE(Last(parent, WM_LBUTTONDOWN));
+  EXPECT_TRUE(LastOf(parent, WM_LBUTTONDOWN));
 }
 
 TEST_F(MouseTest, CaptureSendsEverythingToTheCaptureWindow) {
@@ -132,10 +112,10 @@ TEST_F(MouseTest, CaptureSendsEverythingToTheCaptureWindow) {
   Pump();
   EXPECT_EQ(MessagesOf(b), std::vector<UINT>{});
   EXPECT_EQ(MessagesOf(a), std::vector<UINT>{WM_MOUSEMOVE}) << "no hit test, no cursor query while captured";
-  EXPECT_EQ(Last(a, WM_MOUSEMOVE)->lparam, MAKELPARAM(250, 40));
+  EXPECT_EQ(LastOf(a, WM_MOUSEMOVE)->lparam, MAKELPARAM(250, 40));
   MoveMouse(-30, 40);
   Pump();
-  EXPECT_EQ(GET_X_LPARAM(Last(a, WM_MOUSEMOVE)->lparam), -30) << "coordinates outside stay signed";
+  EXPECT_EQ(GET_X_LPARAM(LastOf(a, WM_MOUSEMOVE)->lparam), -30) << "coordinates outside stay signed";
   ClearLog();
   EXPECT_TRUE(ReleaseCapture());
   EXPECT_EQ(MessagesOf(a), std::vector<UINT>{WM_CAPTURECHANGED});
@@ -143,7 +123,7 @@ TEST_F(MouseTest, CaptureSendsEverythingToTheCaptureWindow) {
   EXPECT_FALSE(state.pointer_grabbed);
   MoveMouse(250, 41);
   Pump();
-  EXPECT_TRUE(Last(b, WM_MOUSEMOVE));
+  EXPECT_TRUE(LastOf(b, WM_MOUSEMOVE));
 }
 
 TEST_F(MouseTest, CaptureMovingToAnotherWindowTellsTheFirst) {
@@ -152,7 +132,7 @@ TEST_F(MouseTest, CaptureMovingToAnotherWindowTellsTheFirst) {
   SetCapture(a);
   ClearLog();
   EXPECT_EQ(SetCapture(b), a);
-  const LoggedMessage* changed = Last(a, WM_CAPTURECHANGED);
+  const LoggedMessage* changed = LastOf(a, WM_CAPTURECHANGED);
   ASSERT_TRUE(changed);
   EXPECT_EQ(changed->lparam, reinterpret_cast<LPARAM>(b));
   DestroyWindow(b);
@@ -182,7 +162,7 @@ TEST_F(HoverTest, HoverComesOnceAfterTheHoverTime) {
   plat::AdvanceClockForTest(1);
   Pump();
   ASSERT_EQ(MessagesOf(a_, {WM_MOUSEHOVER}), std::vector<UINT>{WM_MOUSEHOVER});
-  EXPECT_EQ(Last(a_, WM_MOUSEHOVER)->lparam, MAKELPARAM(50, 50));
+  EXPECT_EQ(LastOf(a_, WM_MOUSEHOVER)->lparam, MAKELPARAM(50, 50));
   plat::AdvanceClockForTest(5000);
   Pump();
   EXPECT_EQ(MessagesOf(a_, {WM_MOUSEHOVER}).size(), 1u) << "hover tracking ends with its report";
@@ -294,7 +274,7 @@ TEST_F(MouseTest, RightButtonUpGivesContextMenuInScreenCoordinates) {
   Pump();
   EXPECT_EQ(MessagesOf(child, {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}),
             (std::vector<UINT>{WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU}));
-  const LoggedMessage* menu = Last(parent, WM_CONTEXTMENU);
+  const LoggedMessage* menu = LastOf(parent, WM_CONTEXTMENU);
   ASSERT_TRUE(menu) << "an unhandled context menu goes on to the parent";
   EXPECT_EQ(menu->wparam, reinterpret_cast<WPARAM>(child));
   EXPECT_EQ(menu->lparam, MAKELPARAM(130, 140));
@@ -314,7 +294,7 @@ TEST_F(MouseTest, WheelGoesToTheFocusWithScreenCoordinates) {
   SendInput(1, &wheel, sizeof(INPUT));
   Pump();
   EXPECT_EQ(MessagesOf(a, {WM_MOUSEWHEEL}), std::vector<UINT>{});
-  const LoggedMessage* message = Last(b, WM_MOUSEWHEEL);
+  const LoggedMessage* message = LastOf(b, WM_MOUSEWHEEL);
   ASSERT_TRUE(message);
   EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(message->wparam), -WHEEL_DELTA);
   EXPECT_EQ(message->lparam, MAKELPARAM(40, 30));

@@ -1,5 +1,6 @@
 // Interactive move and resize, driven by SendInput on the caption and the
 // sizing borders.
+#include "tests/platform/core/framed_window.h"
 #include "tests/support/Input.h"
 #include "tests/support/LoggedWindows.h"
 #include "tests/support/MessagePump.h"
@@ -10,12 +11,6 @@ namespace {
 
 using namespace test_support;
 
-RECT RectOf(HWND hwnd) {
-  RECT rect{};
-  GetWindowRect(hwnd, &rect);
-  return rect;
-}
-
 void Drag(POINT from, std::vector<POINT> path) {
   MoveMouse(from.x, from.y);
   Button(MOUSEEVENTF_LEFTDOWN);
@@ -24,20 +19,11 @@ void Drag(POINT from, std::vector<POINT> path) {
   Pump();
 }
 
-class MoveSizeTest : public LoggedWindowTest {
- protected:
-  void SetUp() override {
-    LoggedWindowTest::SetUp();
-    hwnd_ = CreateLoggedWindow(RECT{100, 100, 500, 400});
-    Pump();
-    ClearLog();
-  }
-  HWND hwnd_ = nullptr;
-};
+using MoveSizeTest = FramedWindowTest;
 
 TEST_F(MoveSizeTest, CaptionDragMovesTheWindowWithThePointer) {
   Drag(POINT{300, 110}, {POINT{320, 130}, POINT{350, 140}});
-  const RECT rect = RectOf(hwnd_);
+  const RECT rect = WindowRectOf(hwnd_);
   EXPECT_EQ(rect.left, 150);
   EXPECT_EQ(rect.top, 130);
   EXPECT_EQ(rect.right - rect.left, 400);
@@ -46,7 +32,8 @@ TEST_F(MoveSizeTest, CaptionDragMovesTheWindowWithThePointer) {
       MessagesOf(hwnd_, {WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_ENTERSIZEMOVE, WM_MOVING, WM_EXITSIZEMOVE});
   EXPECT_EQ(messages, (std::vector<UINT>{WM_NCLBUTTONDOWN, WM_SYSCOMMAND, WM_ENTERSIZEMOVE, WM_MOVING, WM_MOVING,
                                          WM_MOVING, WM_EXITSIZEMOVE}));
-  const auto command = std::find_if(Log().begin(), Log().end(), [](const LoggedMessage& m) { return m.message == WM_SYSCOMMAND; });
+  const LoggedMessage* command = FirstOf(hwnd_, WM_SYSCOMMAND);
+  ASSERT_TRUE(command);
   EXPECT_EQ(command->wparam, static_cast<WPARAM>(SC_MOVE + HTCAPTION));
   EXPECT_EQ(GetCapture(), nullptr);
   plat::DisplayWindowStateForTest state;
@@ -63,7 +50,7 @@ TEST_F(MoveSizeTest, EscapePutsTheWindowBack) {
   Tap(VK_ESCAPE);
   Button(MOUSEEVENTF_LEFTUP);
   Pump();
-  const RECT rect = RectOf(hwnd_);
+  const RECT rect = WindowRectOf(hwnd_);
   EXPECT_EQ(rect.left, 100);
   EXPECT_EQ(rect.top, 100);
 }
@@ -93,7 +80,7 @@ TEST_F(MoveSizeTest, BorderDragResizesWithinTheTrackSizes) {
   };
   for (const Case& c : cases) {
     Drag(c.from, {c.to});
-    const RECT rect = RectOf(hwnd_);
+    const RECT rect = WindowRectOf(hwnd_);
     EXPECT_TRUE(EqualRect(&rect, &c.expected))
         << c.name << ": " << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
   }
@@ -101,10 +88,11 @@ TEST_F(MoveSizeTest, BorderDragResizesWithinTheTrackSizes) {
 
 TEST_F(MoveSizeTest, SizingReportsTheEdge) {
   Drag(POINT{499, 399}, {POINT{520, 420}});
-  const auto sizing = std::find_if(Log().begin(), Log().end(), [](const LoggedMessage& m) { return m.message == WM_SIZING; });
-  ASSERT_NE(sizing, Log().end());
+  const LoggedMessage* sizing = FirstOf(hwnd_, WM_SIZING);
+  ASSERT_TRUE(sizing);
   EXPECT_EQ(sizing->wparam, static_cast<WPARAM>(WMSZ_BOTTOMRIGHT));
-  const auto command = std::find_if(Log().begin(), Log().end(), [](const LoggedMessage& m) { return m.message == WM_SYSCOMMAND; });
+  const LoggedMessage* command = FirstOf(hwnd_, WM_SYSCOMMAND);
+  ASSERT_TRUE(command);
   EXPECT_EQ(command->wparam, static_cast<WPARAM>(SC_SIZE + WMSZ_BOTTOMRIGHT));
   EXPECT_EQ(MessagesOf(hwnd_, {WM_SIZE}).size(), 1u);
 }
@@ -112,9 +100,9 @@ TEST_F(MoveSizeTest, SizingReportsTheEdge) {
 TEST_F(MoveSizeTest, MaximisedWindowStaysPut) {
   ShowWindow(hwnd_, SW_MAXIMIZE);
   Pump();
-  const RECT before = RectOf(hwnd_);
+  const RECT before = WindowRectOf(hwnd_);
   Drag(POINT{300, 10}, {POINT{400, 200}});
-  const RECT after = RectOf(hwnd_);
+  const RECT after = WindowRectOf(hwnd_);
   EXPECT_TRUE(EqualRect(&before, &after));
 }
 
@@ -131,11 +119,11 @@ TEST_F(MoveSizeTest, WindowWithoutFrameDragsFromWhereItAnswersHtCaption) {
   });
   Pump();
   Drag(POINT{800, 110}, {POINT{750, 160}});
-  RECT rect = RectOf(skinned);
+  RECT rect = WindowRectOf(skinned);
   EXPECT_EQ(rect.left, 650);
   EXPECT_EQ(rect.top, 150);
   Drag(POINT{700, 250}, {POINT{600, 250}});  // below the band: a client press, no move
-  rect = RectOf(skinned);
+  rect = WindowRectOf(skinned);
   EXPECT_EQ(rect.left, 650);
 }
 

@@ -1,5 +1,6 @@
 // Minimising, maximising and restoring: MINMAXINFO, the work area, owned
 // windows, system commands and the caption double click.
+#include "tests/platform/core/framed_window.h"
 #include "tests/support/Input.h"
 #include "tests/support/LoggedWindows.h"
 #include "tests/support/MessagePump.h"
@@ -10,32 +11,9 @@ namespace {
 
 using namespace test_support;
 
-RECT WindowRectOf(HWND hwnd) {
-  RECT rect{};
-  GetWindowRect(hwnd, &rect);
-  return rect;
-}
-
-RECT ScreenClientRectOf(HWND hwnd) {
-  RECT rect{};
-  GetClientRect(hwnd, &rect);
-  POINT origin{0, 0};
-  ClientToScreen(hwnd, &origin);
-  OffsetRect(&rect, origin.x, origin.y);
-  return rect;
-}
-
 std::string Describe(const RECT& r) {
   return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
          std::to_string(r.bottom);
-}
-
-const LoggedMessage* LastSize(HWND hwnd) {
-  const LoggedMessage* found = nullptr;
-  for (const LoggedMessage& m : LoggedWindows::Log()) {
-    if (m.hwnd == hwnd && m.message == WM_SIZE) found = &m;
-  }
-  return found;
 }
 
 using ShowStateTest = LoggedWindowTest;
@@ -51,8 +29,8 @@ TEST_F(ShowStateTest, MaximiseFillsTheWorkAreaAndRestoreComesBack) {
   EXPECT_EQ(client.left, 0);
   EXPECT_EQ(client.right, 1920);
   EXPECT_EQ(client.bottom, 1040) << "the task bar stays visible";
-  ASSERT_TRUE(LastSize(hwnd));
-  EXPECT_EQ(LastSize(hwnd)->wparam, static_cast<WPARAM>(SIZE_MAXIMIZED));
+  ASSERT_TRUE(LastOf(hwnd, WM_SIZE));
+  EXPECT_EQ(LastOf(hwnd, WM_SIZE)->wparam, static_cast<WPARAM>(SIZE_MAXIMIZED));
   plat::DisplayWindowStateForTest state;
   plat::GetDisplayWindowStateForTest(hwnd, &state);
   const RECT maximised = WindowRectOf(hwnd);
@@ -63,7 +41,7 @@ TEST_F(ShowStateTest, MaximiseFillsTheWorkAreaAndRestoreComesBack) {
   const RECT restored = WindowRectOf(hwnd);
   const RECT original{100, 100, 500, 400};
   EXPECT_TRUE(EqualRect(&restored, &original)) << Describe(restored);
-  EXPECT_EQ(LastSize(hwnd)->wparam, static_cast<WPARAM>(SIZE_RESTORED));
+  EXPECT_EQ(LastOf(hwnd, WM_SIZE)->wparam, static_cast<WPARAM>(SIZE_RESTORED));
 }
 
 TEST_F(ShowStateTest, MaximiseHonoursMinMaxInfo) {
@@ -137,15 +115,13 @@ TEST_F(ShowStateTest, MinimiseHidesOwnedWindowsAndRestoreBringsThemBack) {
   SendMessageW(owner, WM_SYSCOMMAND, SC_MINIMIZE, 0);
   EXPECT_TRUE(IsIconic(owner));
   EXPECT_EQ(WindowRectOf(owner).left, -32000);
-  EXPECT_EQ(LastSize(owner)->wparam, static_cast<WPARAM>(SIZE_MINIMIZED));
+  EXPECT_EQ(LastOf(owner, WM_SIZE)->wparam, static_cast<WPARAM>(SIZE_MINIMIZED));
   EXPECT_FALSE(IsWindowVisible(owned));
   plat::DisplayWindowStateForTest state;
   plat::GetDisplayWindowStateForTest(owned, &state);
   EXPECT_FALSE(state.visible);
-  const auto closing = std::find_if(Log().begin(), Log().end(), [owned](const LoggedMessage& m) {
-    return m.hwnd == owned && m.message == WM_SHOWWINDOW;
-  });
-  ASSERT_NE(closing, Log().end());
+  const LoggedMessage* closing = FirstOf(owned, WM_SHOWWINDOW);
+  ASSERT_TRUE(closing);
   EXPECT_EQ(closing->wparam, static_cast<WPARAM>(FALSE));
   EXPECT_EQ(closing->lparam, SW_PARENTCLOSING);
   EXPECT_NE(GetActiveWindow(), owner);

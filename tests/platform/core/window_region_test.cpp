@@ -1,7 +1,6 @@
 // Window regions: what lies outside is neither shown, nor drawn, nor part
 // of the window when the pointer or WindowFromPoint looks for one.
 #include "tests/support/TestHooks.h"
-#include "tests/support/Input.h"
 #include "tests/support/LayeredPicture.h"
 #include "tests/support/LoggedWindows.h"
 #include "tests/support/MessagePump.h"
@@ -48,14 +47,8 @@ TEST_F(WindowRegionTest, OnlyTheRegionShowsAndIsPartOfTheWindow) {
   EXPECT_EQ(WindowFromPoint(POINT{52, 52}), below);
   EXPECT_EQ(WindowFromPoint(POINT{150, 150}), top);
 
-  ClearLog();
-  Click(150, 150);
-  Pump();
-  EXPECT_EQ(MessagesOf(top, {WM_LBUTTONDOWN}), std::vector<UINT>{WM_LBUTTONDOWN});
-  Click(52, 52);
-  Pump();
-  EXPECT_EQ(MessagesOf(below, {WM_LBUTTONDOWN}), std::vector<UINT>{WM_LBUTTONDOWN});
-  EXPECT_EQ(MessagesOf(top, {WM_LBUTTONDOWN}), std::vector<UINT>{WM_LBUTTONDOWN});
+  EXPECT_EQ(ClickedWindow(150, 150), top);
+  EXPECT_EQ(ClickedWindow(52, 52), below);
 
   // No region: the whole rectangle again.
   ASSERT_NE(SetWindowRgn(top, nullptr, TRUE), 0);

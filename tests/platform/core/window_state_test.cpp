@@ -98,9 +98,11 @@ TEST_F(PositionTest, MoveWindowSendsChangingCalcSizeChangedSizeMove) {
                               WM_MOVE}),
             (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_GETMINMAXINFO, WM_NCCALCSIZE, WM_WINDOWPOSCHANGED, WM_SIZE,
                                WM_MOVE}));
-  const auto size = std::find_if(Log().begin(), Log().end(), [](const LoggedMessage& m) { return m.message == WM_SIZE; });
+  const LoggedMessage* size = FirstOf(hwnd, WM_SIZE);
+  ASSERT_TRUE(size);
   EXPECT_EQ(size->lparam, MAKELPARAM(300 - 8, 200 - 8 - 23)) << "client size inside the default frame";
-  const auto move = std::find_if(Log().begin(), Log().end(), [](const LoggedMessage& m) { return m.message == WM_MOVE; });
+  const LoggedMessage* move = FirstOf(hwnd, WM_MOVE);
+  ASSERT_TRUE(move);
   EXPECT_EQ(move->lparam, MAKELPARAM(54, 87)) << "the client area's screen origin";
   plat::DisplayWindowStateForTest state;
   plat::GetDisplayWindowStateForTest(hwnd, &state);

@@ -24,12 +24,11 @@ GtkWindowSystemSession::GtkWindowSystemSession() {
   if (gtk == nullptr) return;
   plat::ResetWindowSystemForTest();
   plat::InstallDisplay(std::move(gtk));
-  installed_ = true;
 }
 
-GtkWindowSystemSession::~GtkWindowSystemSession() {
-  if (installed_) plat::InstallHeadlessDisplayForTest();
-}
+// Also after a skipped or failed start: what the test registered meanwhile
+// (the logged windows' classes) must not reach the next test.
+GtkWindowSystemSession::~GtkWindowSystemSession() { plat::InstallHeadlessDisplayForTest(); }
 
 plat::Display& GtkWindowSystemSession::display() { return plat::CurrentDisplay(); }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "tests/support/GdiLeakCheck.h"
 #include "tests/support/LoggedWindows.h"
 #include "tests/support/x11/XSession.h"
 #include "win32/win32.h"
@@ -26,13 +27,15 @@ class GtkWindowSystemSession : public XSession {
 
  protected:
   void DispatchWaiting() override;
-
- private:
-  bool installed_ = false;
 };
 
-// Each test with the window system on a GTK display, and logged windows.
-class GtkWindowSystemTest : public ::testing::Test, public GtkWindowSystemSession, public LoggedWindows {
+// Each test with the window system on a GTK display, and logged windows; as
+// a headless logged-window test, one that leaves GDI objects behind once its
+// session has ended fails.
+class GtkWindowSystemTest : public ::testing::Test,
+                            private GdiLeakCheck,
+                            public GtkWindowSystemSession,
+                            public LoggedWindows {
  protected:
   // A shown pop-up painted in `rgb` (0xRRGGBB), titled `title`; waits until
   // the screen shows it.

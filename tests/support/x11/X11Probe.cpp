@@ -1,6 +1,7 @@
 #include "tests/support/x11/X11Probe.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 // After the project headers: Xlib's macros clash with their names.
@@ -34,7 +35,9 @@ std::string Utf8Property(::Display* display, Window window, const char* name) {
 
 X11Probe::X11Probe() {
   // A loaded machine running many servers at once (ctest -j) now and then
-  // resets a new connection; a test server is worth a second try.
+  // resets a new connection; a test server is worth a second try. Without
+  // a server named there is nothing to try.
+  if (std::getenv("DISPLAY") == nullptr) return;
   for (int attempt = 0; attempt < 5 && display_ == nullptr; ++attempt) {
     if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     display_ = XOpenDisplay(nullptr);
@@ -49,17 +52,10 @@ int X11Probe::ScreenWidth() const { return DisplayWidth(display_, DefaultScreen(
 int X11Probe::ScreenHeight() const { return DisplayHeight(display_, DefaultScreen(display_)); }
 
 unsigned long X11Probe::FindWindow(const std::string& title) const {
-  Window root = DefaultRootWindow(display_);
-  Window parent = 0;
-  Window* children = nullptr;
-  unsigned int count = 0;
-  Window found = 0;
-  if (XQueryTree(display_, root, &root, &parent, &children, &count) == 0) return 0;
-  for (unsigned int i = 0; i < count && found == 0; ++i) {
-    if (IsShown(children[i]) && Utf8Property(display_, children[i], "_NET_WM_NAME") == title) found = children[i];
+  for (const unsigned long window : ShownTopLevels()) {
+    if (Utf8Property(display_, window, "_NET_WM_NAME") == title) return window;
   }
-  if (children != nullptr) XFree(children);
-  return found;
+  return 0;
 }
 
 std::optional<plat::ScreenRect> X11Probe::Geometry(unsigned long window) const {
@@ -73,23 +69,30 @@ std::optional<plat::ScreenRect> X11Probe::Geometry(unsigned long window) const {
 }
 
 unsigned long X11Probe::FindWindowAt(const plat::ScreenRect& bounds) const {
+  const std::vector<unsigned long> windows = ShownTopLevels();
+  // Bottom first: the last match is the topmost.
+  for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
+    const std::optional<plat::ScreenRect> geometry = Geometry(*window);
+    if (geometry && geometry->left == bounds.left && geometry->top == bounds.top &&
+        geometry->right == bounds.right && geometry->bottom == bounds.bottom) {
+      return *window;
+    }
+  }
+  return 0;
+}
+
+std::vector<unsigned long> X11Probe::ShownTopLevels() const {
   Window root = DefaultRootWindow(display_);
   Window parent = 0;
   Window* children = nullptr;
   unsigned int count = 0;
-  Window found = 0;
-  if (XQueryTree(display_, root, &root, &parent, &children, &count) == 0) return 0;
-  // Children come bottom first: the last match is the topmost.
+  std::vector<unsigned long> shown;
+  if (XQueryTree(display_, root, &root, &parent, &children, &count) == 0) return shown;
   for (unsigned int i = 0; i < count; ++i) {
-    if (!IsShown(children[i])) continue;
-    const std::optional<plat::ScreenRect> geometry = Geometry(children[i]);
-    if (geometry && geometry->left == bounds.left && geometry->top == bounds.top &&
-        geometry->right == bounds.right && geometry->bottom == bounds.bottom) {
-      found = children[i];
-    }
+    if (IsShown(children[i])) shown.push_back(children[i]);
   }
   if (children != nullptr) XFree(children);
-  return found;
+  return shown;
 }
 
 unsigned long X11Probe::FocusedWindow() const {

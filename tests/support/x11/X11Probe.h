@@ -65,6 +65,9 @@ class X11Probe {
   void RequestClose(unsigned long window) const;
 
  private:
+  // The mapped top-level windows, bottom of the stacking first.
+  std::vector<unsigned long> ShownTopLevels() const;
+
   ::_XDisplay* display_ = nullptr;
   std::map<unsigned long, int> clicks_;
 };

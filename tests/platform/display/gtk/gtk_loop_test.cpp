@@ -130,8 +130,9 @@ TEST_F(GtkLoop, FirstMapWithoutPixelsAsksForThemOnce) {
   const DisplayFrame frame(160, 120, [](int, int) { return 0xFF00FF00u; });
   window->Present(frame.View(), frame.Whole());
   ASSERT_TRUE(PumpUntil([&] { return probe().PixelAt(410, 210) == 0x00FF00; }));
+  // Hidden first for real: else the green below could be the old showing.
   window->Show(false, false);
-  PumpFor(100);
+  ASSERT_TRUE(PumpUntil([&] { return probe().PixelAt(410, 210) != 0x00FF00; }));
   window->Show(true, false);
   ASSERT_TRUE(PumpUntil([&] { return probe().PixelAt(410, 210) == 0x00FF00; }));
   EXPECT_EQ(delegate().Of(Reported::Kind::kExpose).size(), 1u);

@@ -60,10 +60,7 @@ class GtkWindowSurfaces : public GtkWindowSystemTest {
     ScreenToClient(expected, &client);
     Xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y));
     return PumpUntil([&] {
-      const LoggedMessage* last = nullptr;
-      for (const LoggedMessage& logged : Log()) {
-        if (logged.hwnd == expected && logged.message == WM_MOUSEMOVE) last = &logged;
-      }
+      const LoggedMessage* last = LastOf(expected, WM_MOUSEMOVE);
       return last != nullptr && GET_X_LPARAM(last->lparam) == client.x && GET_Y_LPARAM(last->lparam) == client.y;
     });
   }
