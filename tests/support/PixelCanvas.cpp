@@ -69,8 +69,14 @@ RECT InkBounds(const Canvas& canvas, std::uint32_t paper) {
 bool IsEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
 
 std::string ToString(const RECT& rect) {
-  return "{" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " + std::to_string(rect.right) + ", " +
-         std::to_string(rect.bottom) + "}";
+  // Appended in turn: GCC 12 at -O3 warns falsely (-Wrestrict) about a
+  // literal joined to a temporary string.
+  std::string text = "{";
+  for (const LONG side : {rect.left, rect.top, rect.right, rect.bottom}) {
+    if (text.size() > 1) text += ", ";
+    text += std::to_string(side);
+  }
+  return text += "}";
 }
 
 ::testing::AssertionResult NearPixel(std::uint32_t actual, std::uint32_t expected, int tolerance) {
