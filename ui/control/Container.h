@@ -138,7 +138,8 @@ class CContainerUI : public CControlUI, public IContainerUI {
   // Keeps the child's manager and drops its parent.
   static void DetachFromParent(CControlUI& child);
 
-  // Fields in the order the framework documents them.
+  // The children (owned whatever the flags below say), their inset and gap,
+  // what happens to removed children, and the scroll bars.
   TOwnedPtrArray<CControlUI> children_;
   CUIRect inset_;
   int child_gap_ = 0;

@@ -265,7 +265,8 @@ class CControlUI {
   // Where the animated background is drawn from; null while none is loaded.
   CGifHandler* Animation() const { return animation_.get(); }
 
-  // Fields in the order the framework documents them.
+  // The delegate lists, the place in the tree, geometry and size limits,
+  // state flags, texts, colours and images, then animation and shape.
   CDelegateList init_delegates_;
   CDelegateList destroy_delegates_;
   CDelegateList size_delegates_;

@@ -475,7 +475,9 @@ class CWindowManagerUI : public IRenderResources {
   void FreeTimers();
   void FreeNativeObjects();
 
-  // Fields in the order the framework documents them.
+  // The native window and its drawing surfaces, the control tree and its
+  // input state, window geometry and flags, the registries (listeners,
+  // timers, filters, names, groups), then the resources controls share.
   HWND window_ = nullptr;
   int opacity_ = 255;
   HDC paint_dc_ = nullptr;  // the window's own context, released at the end
@@ -540,7 +542,7 @@ class CWindowManagerUI : public IRenderResources {
   CUIString system_face_name_;
   CUIPtrArray accelerator_translators_;  // ITranslateAccelerator*
 
-  // Not among the documented fields:
+  // Bookkeeping of the fields above:
   CUIString tool_text_;  // the text tool_ points to
   // The off-screen image holds the whole picture: false while it is new.
   bool offscreen_image_complete_ = false;
