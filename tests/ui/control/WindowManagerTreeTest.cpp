@@ -13,6 +13,22 @@ class ManagerTreeTest : public ManagerTest {
     ManagerTest::SetUp();
     CreateManagedWindow();
   }
+
+  // Gives the manager every reference it keeps to `control`, which lies
+  // under the screen point 135,75: hover, press, key target, focus, a timer
+  // and an overlay; then forgets the events that took.
+  void HoldEveryReferenceTo(ProbeControl* control) {
+    PumpManaged();
+    MoveMouse(135, 75);
+    Button(MOUSEEVENTF_LEFTDOWN);
+    PumpManaged();
+    Key('X', true);
+    PumpManaged();
+    ASSERT_EQ(manager().Focus(), control);
+    ASSERT_TRUE(manager().SetTimer(control, 1, 50));
+    ASSERT_TRUE(manager().AddOverlayPainter(control));
+    events_.clear();
+  }
 };
 
 TEST_F(ManagerTreeTest, AttachRootAttachesAndNamesTheWholeTreeHiddenControlsIncluded) {
@@ -52,16 +68,7 @@ TEST_F(ManagerTreeTest, ForgetControlDropsEveryReferenceWithoutEvents) {
   ProbeControl* a = AddProbe(root.get(), "a", RECT{10, 10, 60, 40});
   ProbeControl* b = AddProbe(root.get(), "b", RECT{70, 10, 120, 40});
   Attach(std::move(root));
-  PumpManaged();
-  MoveMouse(135, 75);
-  Button(MOUSEEVENTF_LEFTDOWN);
-  PumpManaged();
-  Key('X', true);
-  PumpManaged();
-  ASSERT_EQ(manager().Focus(), a);
-  ASSERT_TRUE(manager().SetTimer(a, 1, 50));
-  ASSERT_TRUE(manager().AddOverlayPainter(a));
-  events_.clear();
+  ASSERT_NO_FATAL_FAILURE(HoldEveryReferenceTo(a));
   manager().ForgetControl(a);
   EXPECT_EQ(manager().Focus(), nullptr);
   EXPECT_TRUE(events_.empty());
@@ -100,16 +107,7 @@ TEST_F(ManagerTreeTest, ATakenSubtreeIsForgottenWithoutEvents) {
   root->AddChild(branch);
   ProbeControl* leaf = AddProbe(branch, "leaf", RECT{10, 10, 60, 40});
   ProbeRoot* attached = Attach(std::move(root));
-  PumpManaged();
-  MoveMouse(135, 75);
-  Button(MOUSEEVENTF_LEFTDOWN);
-  PumpManaged();
-  Key('X', true);
-  PumpManaged();
-  ASSERT_EQ(manager().Focus(), leaf);
-  ASSERT_TRUE(manager().SetTimer(leaf, 1, 50));
-  ASSERT_TRUE(manager().AddOverlayPainter(leaf));
-  events_.clear();
+  ASSERT_NO_FATAL_FAILURE(HoldEveryReferenceTo(leaf));
 
   std::unique_ptr<CControlUI> taken = attached->TakeChild(branch);
   EXPECT_EQ(manager().Focus(), nullptr);
