@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/support/TestText.h"
+#include "tests/support/framework/PackedSkin.h"
 #include "tests/ui/skin/SkinFileFixture.h"
 #include "ui/skin/SkinArchive.h"
 #include "win32/kernel.h"
@@ -41,17 +42,7 @@ std::vector<SkinFileOnDisk> FilesOfTheSkinFolder() {
   return files;
 }
 
-// The resource copied into a block that lives as long as the process, as
-// the window base does it.
-const Bytes& SkinResourceCopy() {
-  static const Bytes* copy = [] {
-    HRSRC resource = FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(129), u"ZIPRES");
-    EXPECT_NE(resource, nullptr);
-    const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource)));
-    return new Bytes(bytes, bytes + SizeofResource(nullptr, resource));
-  }();
-  return *copy;
-}
+const Bytes& SkinResourceCopy() { return test_support::PackedSkinArchive(); }
 
 class SkinResourceTest : public SkinFileFixture {};
 
