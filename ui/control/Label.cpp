@@ -136,7 +136,8 @@ void CLabelUI::SetMultiline(bool multiline) {
 }
 
 void CLabelUI::SetTextRenderingHint(int hint) {
-  const bool known = hint >= Gdiplus::TextRenderingHintSystemDefault && hint <= Gdiplus::TextRenderingHintClearTypeGridFit;
+  const bool known =
+      hint >= Gdiplus::TextRenderingHintSystemDefault && hint <= Gdiplus::TextRenderingHintClearTypeGridFit;
   rendering_hint_ = known ? static_cast<Gdiplus::TextRenderingHint>(hint) : Gdiplus::TextRenderingHintSystemDefault;
 }
 

@@ -57,7 +57,9 @@ Font MakeFont(HDC dc, HFONT gdi_font) {
   return Font(font);
 }
 
-GpRectF Moved(const GpRectF& rect, REAL dx, REAL dy) { return GpRectF{rect.X + dx, rect.Y + dy, rect.Width, rect.Height}; }
+GpRectF Moved(const GpRectF& rect, REAL dx, REAL dy) {
+  return GpRectF{rect.X + dx, rect.Y + dy, rect.Width, rect.Height};
+}
 
 }  // namespace
 
@@ -100,7 +102,9 @@ void CLabelUI::PaintEffectText(HDC dc) {
 
   LPCWSTR text = display_text_.Data();
   if (stroke_on_ && stroke_color_ != 0) {
-    for (const GpRectF& around : {Moved(layout, -1, 0), Moved(layout, 1, 0), Moved(layout, 0, -1), Moved(layout, 0, 1)}) {
+    const GpRectF around_text[] = {Moved(layout, -1, 0), Moved(layout, 1, 0), Moved(layout, 0, -1),
+                                   Moved(layout, 0, 1)};
+    for (const GpRectF& around : around_text) {
       GdipDrawString(graphics.get(), text, -1, font.get(), &around, format.get(), stroke_brush.get());
     }
   }
