@@ -40,4 +40,15 @@ SkinUI::CControlUI* HitTest(SkinUI::CControlUI& root, POINT point);
 // A control with a name, to tell controls apart in failures.
 SkinUI::CControlUI* NamedControl(LPCWSTR name);
 
+// Makes `control` floating at `place` of its parent (parent coordinates),
+// where a plain container puts it; returns it.
+template <class Control>
+Control* PlacedAt(Control* control, const RECT& place) {
+  control->SetFloating(true);
+  control->SetFloatOffset(place.left, place.top);
+  control->SetDeclaredWidth(place.right - place.left);
+  control->SetDeclaredHeight(place.bottom - place.top);
+  return control;
+}
+
 }  // namespace control_test

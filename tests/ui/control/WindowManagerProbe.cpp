@@ -82,6 +82,14 @@ void ProbeRoot::Paint(HDC dc, const RECT& paint) {
   CContainerUI::Paint(dc, paint);
 }
 
+void ProbeRoot::ReactToEvent(TUIEvent& event) {
+  if (events != nullptr) {
+    events->push_back(Seen{"root", event.kind, event.mouse_point, event.key, event.key_state, event.wparam,
+                           event.lparam, event.sender});
+  }
+  CContainerUI::ReactToEvent(event);
+}
+
 void NotifyRecorder::Notify(TUINotify& notification) {
   std::string line = Utf8(notification.type) + ":";
   if (notification.sender != nullptr) line += Utf8(notification.sender->GetControlName());

@@ -120,8 +120,12 @@ class ProbeRoot : public CContainerUI {
   int paints = 0;
   int positions = 0;
   std::function<void(ProbeRoot&)> on_position;  // after the base's SetPosition
+  // When set, records as "root" every event that reaches the root's own
+  // reaction (those its children pass up included).
+  std::vector<Seen>* events = nullptr;
   void SetPosition(const RECT& rect) override;
   void Paint(HDC dc, const RECT& paint) override;
+  void ReactToEvent(TUIEvent& event) override;
 
  private:
   COLORREF fill_ = 0;

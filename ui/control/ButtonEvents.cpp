@@ -1,0 +1,93 @@
+// CButtonUI: how the button reacts to the mouse, the keyboard and the focus.
+#include <memory>
+
+#include "ui/control/Button.h"
+#include "ui/control/WindowManager.h"
+#include "ui/core/UIEvent.h"
+#include "win32/user.h"
+
+namespace SkinUI {
+
+namespace {
+
+bool IsMouseEvent(int kind) { return kind >= EventMouseMove && kind <= EventScrollWheel; }
+
+}  // namespace
+
+void CButtonUI::ReactToEvent(TUIEvent& event) {
+  if (!AcceptsMouse() && IsMouseEvent(event.kind)) {
+    if (parent_ != nullptr) {
+      parent_->ReactToEvent(event);
+    } else {
+      CLabelUI::ReactToEvent(event);
+    }
+    return;
+  }
+  const bool inside = PtInRect(&position_, event.mouse_point) != FALSE;
+  switch (event.kind) {
+    case EventSetFocus:
+    case EventKillFocus:
+      RequestRepaint();
+      break;
+    case EventKeyDown:
+      if (AcceptsKeyboard() && (event.key == VK_SPACE || event.key == VK_RETURN)) {
+        PerformAction();
+        return;
+      }
+      break;
+    case EventButtonDown:
+    case EventDoubleClick:
+      if (inside && IsControlEnabled()) {
+        state_ |= kButtonPushed | kButtonCaptured;
+        RequestRepaint();
+      }
+      return;
+    case EventMouseMove:
+      if ((state_ & kButtonCaptured) != 0) {
+        if (inside) {
+          state_ |= kButtonPushed;
+        } else {
+          state_ &= ~kButtonPushed;
+        }
+        RequestRepaint();
+      }
+      return;
+    case EventButtonUp:
+      if ((state_ & kButtonCaptured) != 0) {
+        // "click" goes out while the button still shows pushed.
+        if (inside) {
+          const std::weak_ptr<int> alive = life_token_;
+          PerformAction();
+          if (alive.expired()) return;
+        }
+        state_ &= ~(kButtonPushed | kButtonCaptured);
+        RequestRepaint();
+      }
+      return;
+    case EventContextMenu:
+      if (UsesContextMenu() && manager_ != nullptr) {
+        manager_->SendNotify(this, u"menu", event.wparam, event.lparam, false);
+      }
+      return;
+    case EventMouseEnter:
+      if (IsControlEnabled()) {
+        state_ |= kButtonHot;
+        RequestRepaint();
+      }
+      break;
+    case EventMouseLeave:
+      if (IsControlEnabled()) {
+        state_ &= ~kButtonHot;
+        RequestRepaint();
+      }
+      break;
+    case EventSetCursor:
+      SetCursor(LoadCursorW(nullptr, IDC_HAND));
+      return;
+    default:
+      break;
+  }
+  CLabelUI::ReactToEvent(event);
+}
+
+}  // namespace SkinUI
