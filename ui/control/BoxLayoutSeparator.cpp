@@ -153,9 +153,13 @@ void CBoxLayoutSeparator::Drag(POINT point) {
   if (CWindowManagerUI* manager = layout_.GetWindowManager()) manager->Invalidate(&area);
 }
 
-void CBoxLayoutSeparator::PaintTracker(HDC dc) const {
+void CBoxLayoutSeparator::PaintTracker(HDC dc, const RECT& paint) const {
   if (!IsDragging() || immediate_) return;
-  CSkinRenderer::FillColor(dc, StripOf(drag_rect_), kTrackerColor);
+  // Only what is painted: a skin's strip may be far larger than the window.
+  const CUIRect strip = StripOf(drag_rect_);
+  CUIRect shown;
+  if (!IntersectRect(&shown, &strip, &paint)) return;
+  CSkinRenderer::FillColor(dc, shown, kTrackerColor);
 }
 
 void CBoxLayoutSeparator::AddTracker() {

@@ -47,8 +47,8 @@ class CBoxLayoutSeparator {
   // false for those the container is to have.
   bool React(const TUIEvent& event);
   // The tracker: the drag rectangle's strip in translucent black, during a
-  // drag that is not immediate.
-  void PaintTracker(HDC dc) const;
+  // drag that is not immediate, within `paint`.
+  void PaintTracker(HDC dc, const RECT& paint) const;
 
  private:
   static constexpr UINT kDragging = 0x40;

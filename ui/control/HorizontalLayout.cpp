@@ -123,6 +123,6 @@ void CHorizontalLayoutUI::ApplyAttribute(LPCWSTR name, LPCWSTR value) {
   }
 }
 
-void CHorizontalLayoutUI::PaintOverlay(HDC dc, const RECT& /*paint*/) { separator_.PaintTracker(dc); }
+void CHorizontalLayoutUI::PaintOverlay(HDC dc, const RECT& paint) { separator_.PaintTracker(dc, paint); }
 
 }  // namespace SkinUI

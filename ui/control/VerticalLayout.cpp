@@ -125,6 +125,6 @@ void CVerticalLayoutUI::ApplyAttribute(LPCWSTR name, LPCWSTR value) {
   }
 }
 
-void CVerticalLayoutUI::PaintOverlay(HDC dc, const RECT& /*paint*/) { separator_.PaintTracker(dc); }
+void CVerticalLayoutUI::PaintOverlay(HDC dc, const RECT& paint) { separator_.PaintTracker(dc, paint); }
 
 }  // namespace SkinUI
