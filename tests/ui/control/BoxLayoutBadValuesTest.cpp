@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -28,6 +29,8 @@ struct BadCase {
   LPCWSTR layout;     // the other attributes of every layout
   LPCWSTR child;      // every plain child's
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
 std::unique_ptr<CContainerUI> Layout(BoxAxis axis, const BadCase& c) {
   std::unique_ptr<CContainerUI> layout;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct PassCase {
   // the layout has no bar.
   std::optional<CUIRect> bar = std::nullopt;
 };
+
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
 
 class BoxLayoutPassTest : public ::testing::TestWithParam<PassCase> {};
 
@@ -100,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0, 100, 20},
                  {{'C', u""}, {'C', u""}, {'C', u""}},
                  {{0, 0, 26, 20}, {36, 0, 62, 20}, {72, 0, 80, 20}}},
+        PassCase{"ThreeSharesWithGapsStacked",
+                 'V',
+                 u"childpadding=\"10\"",
+                 {0, 0, 20, 100},
+                 {{'C', u""}, {'C', u""}, {'C', u""}},
+                 {{0, 0, 20, 26}, {0, 36, 20, 62}, {0, 72, 20, 80}}},
         PassCase{"FixedThenFlexible",
                  'H',
                  u"childpadding=\"10\"",
