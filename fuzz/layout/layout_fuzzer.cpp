@@ -123,7 +123,9 @@ void BuildAndPaint(const std::u16string& layout) {
     SkinUI::CSkinBuilder builder;
     std::unique_ptr<SkinUI::CControlUI> root = builder.Create(layout.c_str(), nullptr, nullptr, manager.get());
     if (root != nullptr) Check(manager->AttachRoot(std::move(root)), "the manager refused a built root");
-    static constexpr SIZE kSizes[] = {{0, 0}, {320, 200}, {1920, 1080}};
+    // Nothing, small, and large: presenting a full-HD surface took most of
+    // each run (15 runs a second), and 800 x 600 reaches as many layouts.
+    static constexpr SIZE kSizes[] = {{0, 0}, {320, 200}, {800, 600}};
     for (const SIZE& window_size : kSizes) {
       SetWindowPos(window, nullptr, 0, 0, window_size.cx, window_size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       InvalidateRect(window, nullptr, FALSE);
