@@ -135,9 +135,9 @@ TEST_F(SkinBuilderTreeTest, UnderAParentTheBuiltControlsJoinItAndTheFirstIsRetur
   // and all.
   EXPECT_EQ(first->GetWindowManager(), &manager());
   EXPECT_EQ(first->GetParentControl(), root);
-  EXPECT_EQ(manager().FindControlByName(u"c"), root->GetChildAt(1) != nullptr
-                                                   ? static_cast<CContainerUI*>(root->GetChildAt(1))->GetChildAt(0)
-                                                   : nullptr);
+  auto* b = static_cast<CContainerUI*>(root->GetChildAt(1));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(manager().FindControlByName(u"c"), b->GetChildAt(0));
 }
 
 TEST_F(SkinBuilderTreeTest, UnderAParentThatIsNoContainerNothingIsAdded) {
