@@ -11,10 +11,11 @@ namespace test_support {
 
 // Every process-wide setting of every framework layer at its initial value
 // (skin folder and archive, default face, language texts, live managers,
-// control factories, colour adjustment, no pre-translator for the message
-// loop until a manager attaches to a window), with the module instance set
-// to this program; at the end the same again, closing a held archive, and
-// the managers ask the platform for its version again.
+// control factories, colour adjustment, the skin builder's language flag,
+// no pre-translator for the message loop until a manager attaches to a
+// window), with the module instance set to this program; at the end the
+// same again, closing a held archive, and the managers ask the platform for
+// its version again.
 class FreshProcessSettings {
  public:
   FreshProcessSettings();

@@ -1,0 +1,117 @@
+// CSkinBuilder: the resource elements among the root's direct children.
+// Each reads its attributes in written order, so that a repeated attribute
+// counts with its last value.
+#include <algorithm>
+
+#include "ui/control/ControlAttributes.h"
+#include "ui/control/WindowManager.h"
+#include "ui/skin/builder/BuildLimits.h"
+#include "ui/skin/builder/SkinBuilder.h"
+
+namespace SkinUI {
+
+namespace {
+
+// The attributes of one element, name by name.
+template <class Visit>
+void ForEachAttribute(CXmlNode element, Visit visit) {
+  const int count = element.AttributeCount();
+  for (int i = 0; i < count; ++i) visit(element.AttributeNameAt(i), element.AttributeValueAt(i));
+}
+
+void RegisterImage(CXmlNode element, CWindowManagerUI& manager) {
+  LPCWSTR name = nullptr;
+  LPCWSTR resource_type = nullptr;
+  DWORD mask = 0;
+  ForEachAttribute(element, [&](LPCWSTR attribute, LPCWSTR value) {
+    if (AttributeNameIs(attribute, u"name")) {
+      name = value;
+    } else if (AttributeNameIs(attribute, u"restype")) {
+      resource_type = value;
+    } else if (AttributeNameIs(attribute, u"mask")) {
+      mask = ParseAttributeColor(value);
+    }
+  });
+  if (name != nullptr) manager.RegisterImage(name, resource_type, mask);
+}
+
+void RegisterFont(CXmlNode element, CWindowManagerUI& manager) {
+  LPCWSTR face = nullptr;
+  int size = 12;
+  bool bold = false;
+  bool underline = false;
+  bool italic = false;
+  bool replaces_default = false;
+  ForEachAttribute(element, [&](LPCWSTR attribute, LPCWSTR value) {
+    if (AttributeNameIs(attribute, u"name")) {
+      face = value;
+    } else if (AttributeNameIs(attribute, u"size")) {
+      size = ParseAttributeInteger(value);
+    } else if (AttributeNameIs(attribute, u"bold")) {
+      bold = ParseAttributeBoolean(value);
+    } else if (AttributeNameIs(attribute, u"underline")) {
+      underline = ParseAttributeBoolean(value);
+    } else if (AttributeNameIs(attribute, u"italic")) {
+      italic = ParseAttributeBoolean(value);
+    } else if (AttributeNameIs(attribute, u"default")) {
+      replaces_default = ParseAttributeBoolean(value);
+    }
+  });
+  if (face == nullptr) return;
+  size = std::clamp(size, 0, kMaxFontSize);
+  manager.RegisterFont(face, size, bold, underline, italic);
+  if (replaces_default) manager.ReplaceDefaultFont(size, bold, underline, italic);
+}
+
+// Default lists and language texts: a name and a value.
+template <class Register>
+void RegisterNamedValue(CXmlNode element, Register register_value) {
+  LPCWSTR name = nullptr;
+  LPCWSTR value = u"";
+  ForEachAttribute(element, [&](LPCWSTR attribute, LPCWSTR text) {
+    if (AttributeNameIs(attribute, u"name")) {
+      name = text;
+    } else if (AttributeNameIs(attribute, u"value")) {
+      value = text;
+    }
+  });
+  if (name != nullptr) register_value(name, value);
+}
+
+}  // namespace
+
+void CSkinBuilder::RegisterResources(CXmlNode root, CWindowManagerUI& manager, CControlUI* parent) {
+  for (CXmlNode element = root.FirstChild(); element.IsBound(); element = element.NextSibling()) {
+    LPCWSTR name = element.ElementName();
+    if (AttributeNameIs(name, u"Image")) {
+      RegisterImage(element, manager);
+    } else if (AttributeNameIs(name, u"Font")) {
+      RegisterFont(element, manager);
+    } else if (AttributeNameIs(name, u"Default")) {
+      RegisterNamedValue(element, [&manager](LPCWSTR element_name, LPCWSTR attributes) {
+        manager.RegisterDefaultAttributes(element_name, attributes);
+      });
+    } else if (AttributeNameIs(name, u"Language")) {
+      LoadLanguage(element, manager, parent);
+    } else if (AttributeNameIs(name, u"lang")) {
+      RegisterNamedValue(element, [](LPCWSTR key, LPCWSTR text) { CWindowManagerUI::RegisterLanguageText(key, text); });
+    }
+  }
+}
+
+void CSkinBuilder::LoadLanguage(CXmlNode element, CWindowManagerUI& manager, CControlUI* parent) {
+  if (LanguageLoaded() || !element.HasAnyAttribute()) return;
+  LPCWSTR file = nullptr;
+  ForEachAttribute(element, [&](LPCWSTR attribute, LPCWSTR value) {
+    if (AttributeNameIs(attribute, u"xmlfile")) file = value;
+  });
+  if (file == nullptr) return;
+  WCHAR name[kMaxLayoutNameLength + 1] = {};
+  for (int i = 0; i < kMaxLayoutNameLength && file[i] != u'\0'; ++i) name[i] = file[i];
+  // Set before the file is built, so that a Language element inside it
+  // loads nothing either.
+  LanguageLoaded() = true;
+  BuildNested(name, parent, &manager, place_.element_depth);
+}
+
+}  // namespace SkinUI

@@ -1,0 +1,87 @@
+// CSkinBuilder: the root Window element's attributes, applied to the manager
+// in written order; names it does not know are ignored.
+#include <algorithm>
+
+#include "ui/control/ControlAttributes.h"
+#include "ui/control/WindowManager.h"
+#include "ui/core/UIRect.h"
+#include "ui/skin/builder/SkinBuilder.h"
+#include "win32/user.h"
+
+namespace SkinUI {
+
+namespace {
+
+CUIRect RectangleOf(LPCWSTR value) {
+  int v[4];
+  ParseAttributeIntegers(value, v, 4);
+  return CUIRect(v[0], v[1], v[2], v[3]);
+}
+
+// The initial size resizes the window at once: it is held within what the
+// platform lets a window be dragged to, as a skin could otherwise ask for a
+// surface of many gigabytes.
+void SetInitialSize(CWindowManagerUI& manager, LPCWSTR value) {
+  int v[2];
+  ParseAttributeIntegers(value, v, 2);
+  manager.SetInitialSize(std::clamp(v[0], 0, GetSystemMetrics(SM_CXMAXTRACK)),
+                         std::clamp(v[1], 0, GetSystemMetrics(SM_CYMAXTRACK)));
+}
+
+void ApplyWindowAttribute(CWindowManagerUI& manager, LPCWSTR name, LPCWSTR value) {
+  auto is = [name](LPCWSTR expected) { return AttributeNameIs(name, expected); };
+  int v[4];
+  if (is(u"size")) {
+    SetInitialSize(manager, value);
+  } else if (is(u"sizebox")) {
+    manager.SetSizingBorder(RectangleOf(value));
+  } else if (is(u"caption")) {
+    manager.SetCaptionArea(RectangleOf(value));
+  } else if (is(u"roundcorner")) {
+    ParseAttributeIntegers(value, v, 4);
+    manager.SetCornerRounding(v[0], v[1], v[2], v[3]);
+  } else if (is(u"mininfo")) {
+    ParseAttributeIntegers(value, v, 2);
+    manager.SetMinimumTrackSize(v[0], v[1]);
+  } else if (is(u"maxinfo")) {
+    ParseAttributeIntegers(value, v, 2);
+    manager.SetMaximumTrackSize(v[0], v[1]);
+  } else if (is(u"showdirty")) {
+    manager.SetShowDirty(ParseAttributeBoolean(value));
+  } else if (is(u"alpha")) {
+    manager.SetOpacity(ParseAttributeInteger(value));
+  } else if (is(u"bktrans")) {
+    manager.SetLayered(ParseAttributeBoolean(value));
+  } else if (is(u"disabledfontcolor")) {
+    manager.SetDisabledTextColor(ParseAttributeColor(value));
+  } else if (is(u"defaultfontcolor")) {
+    manager.SetDefaultTextColor(ParseAttributeColor(value));
+  } else if (is(u"linkfontcolor")) {
+    manager.SetLinkTextColor(ParseAttributeColor(value));
+  } else if (is(u"linkhoverfontcolor")) {
+    manager.SetLinkHoverTextColor(ParseAttributeColor(value));
+  } else if (is(u"selectedcolor")) {
+    manager.SetSelectedBackColor(ParseAttributeColor(value));
+  } else if (is(u"escclosewnd")) {
+    manager.SetCloseOnEscape(ParseAttributeBoolean(value));
+  } else if (is(u"aero")) {
+    manager.SetGlassFrame(ParseAttributeBoolean(value));
+  } else if (is(u"margins")) {
+    manager.SetFrameMargins(RectangleOf(value));
+  } else if (is(u"shadow")) {
+    manager.SetShadow(ParseAttributeBoolean(value));
+  } else if (is(u"shadowborder")) {
+    manager.SetShadowBorder(RectangleOf(value));
+  } else if (is(u"shadowimage")) {
+    manager.SetShadowImage(value);
+  }
+}
+
+}  // namespace
+
+void CSkinBuilder::ApplyWindowAttributes(CXmlNode root, CWindowManagerUI& manager) {
+  const int count = root.AttributeCount();
+  for (int i = 0; i < count; ++i) ApplyWindowAttribute(manager, root.AttributeNameAt(i), root.AttributeValueAt(i));
+}
+
+}  // namespace SkinUI
