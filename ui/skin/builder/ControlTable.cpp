@@ -1,9 +1,14 @@
 #include "ui/skin/builder/ControlTable.h"
 
+#include "ui/control/Button.h"
 #include "ui/control/Container.h"
 #include "ui/control/Control.h"
 #include "ui/control/ControlAttributes.h"
+#include "ui/control/HorizontalLayout.h"
+#include "ui/control/Label.h"
 #include "ui/control/ScrollBar.h"
+#include "ui/control/Text.h"
+#include "ui/control/VerticalLayout.h"
 
 namespace SkinUI {
 
@@ -25,9 +30,12 @@ struct TableEntry {
 constexpr TableEntry kTable[] = {
     {u"Control", Make<CControlUI>},
     {u"Container", Make<CContainerUI>},
+    {u"Label", Make<CLabelUI>},
+    {u"Button", Make<CButtonUI>},
+    {u"Text", Make<CTextUI>},
+    {u"VerticalLayout", Make<CVerticalLayoutUI>},
+    {u"HorizontalLayout", Make<CHorizontalLayoutUI>},
     {u"ScrollBar", Make<CScrollBarUI>},
-    // The label, button, text and box layout classes join here:
-    // Label, Button, Text, VerticalLayout, HorizontalLayout.
 };
 
 }  // namespace
