@@ -1,65 +1,17 @@
 // Parse speed and allocations of the skin layout parser: a 4 KB layout like
 // the shipped ones and a generated 1 MiB layout.
 //
-// Allocations are counted in this binary only: malloc, calloc and realloc
-// are replaced (or, under AddressSanitizer, observed through its allocation
-// hook), which also covers operator new. The parser should allocate the same
-// handful of blocks whatever the number of elements and attributes.
+// The parser should allocate the same handful of blocks whatever the number
+// of elements and attributes (bench/support/allocation_counter.h counts).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <string>
 
+#include "bench/support/allocation_counter.h"
 #include "ui/skin/XmlDocument.h"
 #include "ui/skin/XmlNode.h"
-
-namespace {
-
-std::atomic<std::size_t> g_allocations{0};
-
-}  // namespace
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) && !defined(__SANITIZE_ADDRESS__)
-#define __SANITIZE_ADDRESS__ 1
-#endif
-#endif
-
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's allocation hook; declared here because GCC ships
-// no header for it.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*on_malloc)(const volatile void*, std::size_t),
-                                                         void (*on_free)(const volatile void*));
-
-namespace {
-void CountAllocation(const volatile void*, std::size_t) { g_allocations.fetch_add(1, std::memory_order_relaxed); }
-void IgnoreFree(const volatile void*) {}
-const int g_hooksInstalled = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreFree);
-}  // namespace
-#else
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
-void __libc_free(void* block);
-
-void* malloc(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_calloc(count, size);
-}
-void* realloc(void* block, std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  return __libc_realloc(block, size);
-}
-void free(void* block) { __libc_free(block); }
-}
-#endif
 
 namespace {
 
@@ -152,9 +104,9 @@ void ParseBench(benchmark::State& state, const std::string& layout) {
   CXmlDocument document;
   std::size_t allocations = 0;
   for (auto _ : state) {
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    const std::size_t before = bench_support::AllocationCount();
     const bool loaded = document.LoadBytes(layout.data(), layout.size(), SkinUI::XmlEncodingUtf8);
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench_support::AllocationCount() - before;
     if (!loaded) {
       state.SkipWithError("the layout does not parse");
       return;
@@ -186,9 +138,9 @@ void BM_Walk1MiBLayout(benchmark::State& state) {
   }
   std::size_t allocations = 0;
   for (auto _ : state) {
-    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    const std::size_t before = bench_support::AllocationCount();
     benchmark::DoNotOptimize(WalkAttributes(document.RootNode()));
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench_support::AllocationCount() - before;
   }
   state.counters["allocs_per_walk"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
