@@ -8,21 +8,8 @@
 
 namespace SkinUI {
 
-namespace {
-
-bool IsMouseEvent(int kind) { return kind >= EventMouseMove && kind <= EventScrollWheel; }
-
-}  // namespace
-
 void CButtonUI::ReactToEvent(TUIEvent& event) {
-  if (!AcceptsMouse() && IsMouseEvent(event.kind)) {
-    if (parent_ != nullptr) {
-      parent_->ReactToEvent(event);
-    } else {
-      CLabelUI::ReactToEvent(event);
-    }
-    return;
-  }
+  if (PassOnRefusedMouseEvent<CLabelUI>(event)) return;
   const bool inside = PtInRect(&position_, event.mouse_point) != FALSE;
   switch (event.kind) {
     case EventSetFocus:

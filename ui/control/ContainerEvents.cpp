@@ -9,8 +9,6 @@ namespace SkinUI {
 
 namespace {
 
-bool IsMouseEvent(int kind) { return kind >= EventMouseMove && kind <= EventScrollWheel; }
-
 bool IsUsable(const CScrollBarUI* bar) { return bar != nullptr && bar->IsShown() && bar->IsControlEnabled(); }
 
 // The scroll steps of one axis: page back, page on, to the end, to the
@@ -57,14 +55,7 @@ void (CContainerUI::*StepFor(const TUIEvent& event, const ScrollSteps& steps))()
 }  // namespace
 
 void CContainerUI::ReactToEvent(TUIEvent& event) {
-  if (!AcceptsMouse() && IsMouseEvent(event.kind)) {
-    if (parent_ != nullptr) {
-      parent_->ReactToEvent(event);
-    } else {
-      CControlUI::ReactToEvent(event);
-    }
-    return;
-  }
+  if (PassOnRefusedMouseEvent<CControlUI>(event)) return;
   if (event.kind == EventSetFocus || event.kind == EventKillFocus) {
     focused_ = event.kind == EventSetFocus;
     return;

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ui/core/Delegate.h"
+#include "ui/core/UIEvent.h"
 #include "ui/core/UIRect.h"
 #include "ui/core/UIString.h"
 #include "win32/gdi.h"
@@ -23,7 +24,6 @@ class CControlUI;
 class CGifHandler;
 class CUIImage;
 class CWindowManagerUI;
-struct TUIEvent;
 
 // Called by FindControlBy for every control that passes the flags; answers
 // the control to return, or null to search on. `data` is the caller's (with
@@ -262,6 +262,20 @@ class CControlUI {
   CUIRect FloatingPlacementIn(const RECT& parent_rect);
 
  protected:
+  // A control that does not accept the mouse passes its mouse events on: to
+  // its parent, or without one to the reaction of `Base`, the calling
+  // class's base. True when it passed `event` on.
+  template <class Base>
+  bool PassOnRefusedMouseEvent(TUIEvent& event) {
+    if (AcceptsMouse() || !IsMouseEventKind(event.kind)) return false;
+    if (parent_ != nullptr) {
+      parent_->ReactToEvent(event);
+    } else {
+      static_cast<Base*>(this)->Base::ReactToEvent(event);
+    }
+    return true;
+  }
+
   // Where the animated background is drawn from; null while none is loaded.
   CGifHandler* Animation() const { return animation_.get(); }
 

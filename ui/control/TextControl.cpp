@@ -16,7 +16,6 @@ namespace {
 // Deeper than any text: measuring walks all of it.
 constexpr LONG kMeasureDepth = 9999;
 
-bool IsMouseEvent(int kind) { return kind >= EventMouseMove && kind <= EventScrollWheel; }
 
 }  // namespace
 
@@ -96,14 +95,7 @@ void CTextUI::PaintTextContent(HDC dc) {
 }
 
 void CTextUI::ReactToEvent(TUIEvent& event) {
-  if (!AcceptsMouse() && IsMouseEvent(event.kind)) {
-    if (parent_ != nullptr) {
-      parent_->ReactToEvent(event);
-    } else {
-      CLabelUI::ReactToEvent(event);
-    }
-    return;
-  }
+  if (PassOnRefusedMouseEvent<CLabelUI>(event)) return;
   const int link = LinkAt(event.mouse_point);
   const bool enabled = IsControlEnabled();
   switch (event.kind) {

@@ -31,6 +31,9 @@ enum UIEventKind : int {
   EventTimer = 24,             // wParam = the control's own timer number
 };
 
+// The mouse's events: EventMouseMove to EventScrollWheel.
+constexpr bool IsMouseEventKind(int kind) { return kind >= EventMouseMove && kind <= EventScrollWheel; }
+
 // Key-state bits (KeyState and the key state of events).
 inline constexpr WORD kKeyStateLeftButton = 0x0001;
 inline constexpr WORD kKeyStateRightButton = 0x0002;
