@@ -1,6 +1,6 @@
 // The button driven as a user drives it, through SendInput and the manager:
 // hot and pushed states, which gestures click, the keyboard, disabling,
-// the context menu and the cursor.
+// the context menu (alone and during a press), repaints and the cursor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,6 +183,52 @@ TEST_F(ButtonInputTest, TheContextMenuIsSentOnlyWithMenuAndGoesNowhereElse) {
     EXPECT_EQ(notes_.seen, menu ? std::vector<std::string>{"menu"} : std::vector<std::string>{}) << menu;
     EXPECT_TRUE(Summary(events_, {EventContextMenu}).empty()) << "the parent got the context menu, menu=" << menu;
   }
+}
+
+TEST_F(ButtonInputTest, AContextMenuDuringAPressEndsItWithoutAClick) {
+  for (const bool menu : {true, false}) {
+    button_->SetUsesContextMenu(menu);
+    notes_.seen.clear();
+    MoveMouse(kInside.x, kInside.y);
+    Button(MOUSEEVENTF_LEFTDOWN);
+    PumpManaged();
+    const int paints = root_->paints;
+    // The manager forgets the press with the context menu: no button-up
+    // reaches the button after it.
+    Button(MOUSEEVENTF_RIGHTDOWN);
+    Button(MOUSEEVENTF_RIGHTUP);
+    PumpManaged();
+    EXPECT_EQ(EventBits(), kButtonHot) << menu;
+    EXPECT_GT(root_->paints, paints) << "repainted without pushed, menu=" << menu;
+    EXPECT_EQ(notes_.seen, menu ? std::vector<std::string>{"menu"} : std::vector<std::string>{}) << menu;
+
+    Button(MOUSEEVENTF_LEFTUP);
+    MoveMouse(kOutside.x, kOutside.y);
+    MoveMouse(kInside.x, kInside.y);
+    PumpManaged();
+    EXPECT_EQ(EventBits(), kButtonHot) << "the hover shows no press, menu=" << menu;
+    EXPECT_EQ(notes_.seen.size(), menu ? 1u : 0u) << "no click, menu=" << menu;
+  }
+}
+
+TEST_F(ButtonInputTest, ACapturedMoveRepaintsOnlyWhenPushedChanges) {
+  MoveMouse(kInside.x, kInside.y);
+  Button(MOUSEEVENTF_LEFTDOWN);
+  PumpManaged();
+  // Each move pumped on its own: a repaint per move would show.
+  const auto paints_after = [this](POINT to) {
+    MoveMouse(to.x, to.y);
+    PumpManaged();
+    return root_->paints;
+  };
+  const int pressed = root_->paints;
+  EXPECT_EQ(paints_after({kInside.x + 5, kInside.y}), pressed) << "still pushed";
+  const int left = paints_after(kOutside);
+  EXPECT_GT(left, pressed) << "no longer pushed";
+  EXPECT_EQ(paints_after({kOutside.x + 5, kOutside.y}), left) << "still not pushed";
+  EXPECT_GT(paints_after(kInside), left) << "pushed again";
+  Button(MOUSEEVENTF_LEFTUP);
+  PumpManaged();
 }
 
 TEST_F(ButtonInputTest, TheMouseOverTheButtonShowsTheHand) {
