@@ -77,21 +77,21 @@ void CLabelUI::TakeManagerTextColors() {
 }
 
 void CLabelUI::PaintTextContent(HDC dc) {
-  if (manager_ != nullptr) {
-    LPCWSTR language_text = CWindowManagerUI::LanguageText(text_.Data());
-    display_text_ = language_text != nullptr && *language_text != u'\0' ? language_text : text_.Data();
-  }
   TakeManagerTextColors();
   if (effects_on_) {
     PaintEffectText(dc);
     return;
   }
+  // Formatted text stays on one line in a label.
+  PaintText(dc, IsControlEnabled() ? text_color_ : disabled_text_color_, text_style_ | DT_SINGLELINE);
+}
+
+void CLabelUI::PaintText(HDC dc, DWORD color, UINT formatted_style) {
   if (text_.IsEmpty()) return;
   CUIRect rect = TextRect();
-  const DWORD color = IsControlEnabled() ? text_color_ : disabled_text_color_;
   if (show_formatted_) {
     CSkinRenderer::PaintFormattedText(dc, manager_, rect, text_.Data(), color, nullptr, nullptr, nullptr,
-                                      text_style_ | DT_SINGLELINE);
+                                      formatted_style);
   } else {
     CSkinRenderer::PaintPlainText(dc, manager_, rect, text_.Data(), color, font_, text_style_);
   }

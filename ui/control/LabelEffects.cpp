@@ -64,6 +64,10 @@ GpRectF Moved(const GpRectF& rect, REAL dx, REAL dy) {
 }  // namespace
 
 void CLabelUI::PaintEffectText(HDC dc) {
+  if (manager_ != nullptr) {
+    LPCWSTR language_text = CWindowManagerUI::LanguageText(text_.Data());
+    display_text_ = language_text != nullptr && *language_text != u'\0' ? language_text : text_.Data();
+  }
   const CUIRect text_rect = TextRect();
   // GDI+ takes a width or height of 0 as unbounded: an inverted or empty
   // rectangle (padding larger than the label) would draw outside it.
