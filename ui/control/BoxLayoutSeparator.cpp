@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ui/control/Control.h"
+#include "ui/control/EdgeArithmetic.h"
 #include "ui/control/WindowManager.h"
 #include "ui/core/UIEvent.h"
 #include "ui/render/SkinRenderer.h"

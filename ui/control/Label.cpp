@@ -3,8 +3,8 @@
 #include "ui/control/Label.h"
 
 #include <algorithm>
-#include <climits>
 
+#include "ui/control/EdgeArithmetic.h"
 #include "ui/control/WindowManager.h"
 #include "ui/core/UIEvent.h"
 #include "ui/render/SkinRenderer.h"
@@ -14,11 +14,6 @@ namespace SkinUI {
 namespace {
 
 BYTE ClampedAlpha(int alpha) { return static_cast<BYTE>(std::clamp(alpha, 0, 255)); }
-
-// An edge moved by a padding from the skin, which may be as large as an int.
-LONG MovedEdge(LONG edge, long long by) {
-  return static_cast<LONG>(std::clamp<long long>(edge + by, INT_MIN, INT_MAX));
-}
 
 // Space a label keeps above and below its line of text.
 constexpr int kLineExtra = 4;
@@ -64,11 +59,7 @@ int CLabelUI::FontLineHeight() const {
   return manager_->FontInfoAt(font_).metrics.tmHeight;
 }
 
-CUIRect CLabelUI::TextRect() const {
-  return CUIRect(MovedEdge(position_.left, text_padding_.left), MovedEdge(position_.top, text_padding_.top),
-                 MovedEdge(position_.right, -static_cast<long long>(text_padding_.right)),
-                 MovedEdge(position_.bottom, -static_cast<long long>(text_padding_.bottom)));
-}
+CUIRect CLabelUI::TextRect() const { return RectLessInset(position_, text_padding_); }
 
 void CLabelUI::TakeManagerTextColors() {
   if (manager_ == nullptr) return;

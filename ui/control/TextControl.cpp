@@ -3,7 +3,10 @@
 #include "ui/control/Text.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
+#include "ui/control/EdgeArithmetic.h"
 #include "ui/control/WindowManager.h"
 #include "ui/core/UIEvent.h"
 #include "ui/render/SkinRenderer.h"
@@ -15,7 +18,6 @@ namespace {
 
 // Deeper than any text: measuring walks all of it.
 constexpr LONG kMeasureDepth = 9999;
-
 
 }  // namespace
 
@@ -50,9 +52,8 @@ int CTextUI::LinkAt(POINT point) const {
 
 CUISize CTextUI::MeasureSize(SIZE available) {
   if (manager_ == nullptr) return CControlUI::MeasureSize(available);
-  const long long width = std::max<long long>(GetDeclaredWidth(), available.cx);
-  CUIRect rect(text_padding_.left, 0,
-               static_cast<LONG>(std::clamp<long long>(width - text_padding_.right, INT_MIN, INT_MAX)), kMeasureDepth);
+  const std::int64_t width = std::max<std::int64_t>(GetDeclaredWidth(), available.cx);
+  CUIRect rect = ClampedRect(text_padding_.left, 0, width - text_padding_.right, kMeasureDepth);
   const UINT format = text_style_ | DT_CALCRECT;
   if (show_formatted_) {
     CSkinRenderer::PaintFormattedText(manager_->PaintDC(), manager_, rect, text_.Data(), text_color_, nullptr,
