@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/control/ControlAttributes.h"
 #include "ui/control/EdgeArithmetic.h"
 #include "ui/control/WindowManager.h"
 #include "ui/core/UIEvent.h"
@@ -31,7 +32,7 @@ CLabelUI::~CLabelUI() {
 LPCWSTR CLabelUI::GetClassName() const { return u"LabelUI"; }
 
 LPVOID CLabelUI::FindInterface(LPCWSTR name) {
-  if (name != nullptr && CUIString(u"Label") == name) return this;
+  if (AttributeNameIs(name, u"Label")) return this;
   return CControlUI::FindInterface(name);
 }
 

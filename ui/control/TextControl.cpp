@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "ui/control/ControlAttributes.h"
 #include "ui/control/EdgeArithmetic.h"
 #include "ui/control/WindowManager.h"
 #include "ui/core/UIEvent.h"
@@ -29,7 +30,7 @@ CTextUI::CTextUI() {
 LPCWSTR CTextUI::GetClassName() const { return u"TextUI"; }
 
 LPVOID CTextUI::FindInterface(LPCWSTR name) {
-  if (name != nullptr && CUIString(u"Text") == name) return this;
+  if (AttributeNameIs(name, u"Text")) return this;
   return CLabelUI::FindInterface(name);
 }
 
