@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "ui/control/Control.h"
+#include "ui/control/EdgeArithmetic.h"
 #include "ui/control/WindowManager.h"
 #include "ui/core/UIEvent.h"
 #include "ui/render/SkinRenderer.h"
@@ -61,6 +62,14 @@ void CBoxLayoutSeparator::SetImmediate(bool immediate) {
 bool CBoxLayoutSeparator::WantsCursor() const { return layout_.IsControlEnabled() && size_ != 0; }
 
 bool CBoxLayoutSeparator::React(const TUIEvent& event) {
+  if (event.kind == EventButtonUp || event.kind == EventContextMenu) {
+    // Before the size test: a strip removed during its drag still ends it.
+    // The manager forgets the press with the context menu, so no button-up
+    // follows that one.
+    const bool was_dragging = IsDragging();
+    if (was_dragging) EndDrag();
+    return was_dragging && event.kind == EventButtonUp;
+  }
   if (size_ == 0) return false;
   switch (event.kind) {
     case EventButtonDown: {
@@ -73,13 +82,6 @@ bool CBoxLayoutSeparator::React(const TUIEvent& event) {
       if (!immediate_) AddTracker();
       return true;
     }
-    case EventButtonUp:
-      if (!IsDragging()) return false;
-      drag_state_ &= ~kDragging;
-      position_ = drag_rect_;
-      if (!immediate_) RemoveTracker();
-      layout_.RequestParentLayout();
-      return true;
     case EventMouseMove:
       if (!IsDragging()) return false;
       Drag(event.mouse_point);
@@ -94,6 +96,13 @@ bool CBoxLayoutSeparator::React(const TUIEvent& event) {
     default:
       return false;
   }
+}
+
+void CBoxLayoutSeparator::EndDrag() {
+  drag_state_ &= ~kDragging;
+  position_ = drag_rect_;
+  if (!immediate_) RemoveTracker();
+  layout_.RequestParentLayout();
 }
 
 void CBoxLayoutSeparator::Drag(POINT point) {

@@ -44,7 +44,8 @@ class CBoxLayoutSeparator {
   // Whether the layout wants EventSetCursor.
   bool WantsCursor() const;
   // Takes the separator's events (the drag, the cursor over the strip);
-  // false for those the container is to have.
+  // false for those the container is to have. The context menu ends a drag
+  // as the button-up would and still goes to the container.
   bool React(const TUIEvent& event);
   // The tracker: the drag rectangle's strip in translucent black, during a
   // drag that is not immediate, within `paint`.
@@ -56,6 +57,8 @@ class CBoxLayoutSeparator {
   // One mouse step of the drag, which the edge follows unless the step is
   // ignored.
   void Drag(POINT point);
+  // The layout takes the drag rectangle and its parent lays it out again.
+  void EndDrag();
   void AddTracker();
   void RemoveTracker();
 

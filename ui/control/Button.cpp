@@ -19,7 +19,7 @@ CButtonUI::CButtonUI() { text_style_ = kDefaultButtonTextStyle; }
 LPCWSTR CButtonUI::GetClassName() const { return u"ButtonUI"; }
 
 LPVOID CButtonUI::FindInterface(LPCWSTR name) {
-  if (name != nullptr && CUIString(u"Button") == name) return this;
+  if (AttributeNameIs(name, u"Button")) return this;
   return CLabelUI::FindInterface(name);
 }
 

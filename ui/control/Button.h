@@ -38,7 +38,8 @@ class CButtonUI : public CLabelUI {
   // Disabling clears the state.
   void SetControlEnabled(bool enabled) override;
   // A click needs the button-down and the button-up inside the button;
-  // "menu" only when the button uses the context menu (ButtonEvents.cpp).
+  // the context menu ends a press without one, then sends "menu" when the
+  // button uses the context menu (ButtonEvents.cpp).
   void ReactToEvent(TUIEvent& event) override;
   // The images and state colours, then the label's.
   void ApplyAttribute(LPCWSTR name, LPCWSTR value) override;
@@ -82,6 +83,8 @@ class CButtonUI : public CLabelUI {
   void SetFocusedTextColor(DWORD color) { focused_text_color_ = color; }
 
  private:
+  // Clears pushed and captured and repaints.
+  void EndPress();
   // The focused and disabled bits from the control's flags.
   void RefreshFlagBits();
   // Stores an image and repaints.

@@ -31,12 +31,11 @@ void CButtonUI::ReactToEvent(TUIEvent& event) {
       return;
     case EventMouseMove:
       if ((state_ & kButtonCaptured) != 0) {
-        if (inside) {
-          state_ |= kButtonPushed;
-        } else {
-          state_ &= ~kButtonPushed;
+        const UINT pushed = inside ? kButtonPushed : 0;
+        if ((state_ & kButtonPushed) != pushed) {
+          state_ = (state_ & ~kButtonPushed) | pushed;
+          RequestRepaint();
         }
-        RequestRepaint();
       }
       return;
     case EventButtonUp:
@@ -47,11 +46,13 @@ void CButtonUI::ReactToEvent(TUIEvent& event) {
           PerformAction();
           if (alive.expired()) return;
         }
-        state_ &= ~(kButtonPushed | kButtonCaptured);
-        RequestRepaint();
+        EndPress();
       }
       return;
     case EventContextMenu:
+      // The manager forgets the press with the menu: no button-up follows,
+      // and no click.
+      if ((state_ & kButtonCaptured) != 0) EndPress();
       if (UsesContextMenu() && manager_ != nullptr) {
         manager_->SendNotify(this, u"menu", event.wparam, event.lparam, false);
       }
@@ -75,6 +76,11 @@ void CButtonUI::ReactToEvent(TUIEvent& event) {
       break;
   }
   CLabelUI::ReactToEvent(event);
+}
+
+void CButtonUI::EndPress() {
+  state_ &= ~(kButtonPushed | kButtonCaptured);
+  RequestRepaint();
 }
 
 }  // namespace SkinUI

@@ -72,14 +72,8 @@ void CButtonUI::PaintTextContent(HDC dc) {
   }
   RefreshFlagBits();
   TakeManagerTextColors();
-  if (text_.IsEmpty()) return;
-  CUIRect rect = TextRect();
-  const DWORD color = StateTextColor();
-  if (show_formatted_) {
-    CSkinRenderer::PaintFormattedText(dc, manager_, rect, text_.Data(), color, nullptr, nullptr, nullptr, text_style_);
-  } else {
-    CSkinRenderer::PaintPlainText(dc, manager_, rect, text_.Data(), color, font_, text_style_);
-  }
+  // Formatted text keeps the button's own style, several lines included.
+  PaintText(dc, StateTextColor(), text_style_);
 }
 
 }  // namespace SkinUI

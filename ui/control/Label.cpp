@@ -3,8 +3,9 @@
 #include "ui/control/Label.h"
 
 #include <algorithm>
-#include <climits>
 
+#include "ui/control/ControlAttributes.h"
+#include "ui/control/EdgeArithmetic.h"
 #include "ui/control/WindowManager.h"
 #include "ui/core/UIEvent.h"
 #include "ui/render/SkinRenderer.h"
@@ -14,11 +15,6 @@ namespace SkinUI {
 namespace {
 
 BYTE ClampedAlpha(int alpha) { return static_cast<BYTE>(std::clamp(alpha, 0, 255)); }
-
-// An edge moved by a padding from the skin, which may be as large as an int.
-LONG MovedEdge(LONG edge, long long by) {
-  return static_cast<LONG>(std::clamp<long long>(edge + by, INT_MIN, INT_MAX));
-}
 
 // Space a label keeps above and below its line of text.
 constexpr int kLineExtra = 4;
@@ -36,7 +32,7 @@ CLabelUI::~CLabelUI() {
 LPCWSTR CLabelUI::GetClassName() const { return u"LabelUI"; }
 
 LPVOID CLabelUI::FindInterface(LPCWSTR name) {
-  if (name != nullptr && CUIString(u"Label") == name) return this;
+  if (AttributeNameIs(name, u"Label")) return this;
   return CControlUI::FindInterface(name);
 }
 
@@ -64,11 +60,7 @@ int CLabelUI::FontLineHeight() const {
   return manager_->FontInfoAt(font_).metrics.tmHeight;
 }
 
-CUIRect CLabelUI::TextRect() const {
-  return CUIRect(MovedEdge(position_.left, text_padding_.left), MovedEdge(position_.top, text_padding_.top),
-                 MovedEdge(position_.right, -static_cast<long long>(text_padding_.right)),
-                 MovedEdge(position_.bottom, -static_cast<long long>(text_padding_.bottom)));
-}
+CUIRect CLabelUI::TextRect() const { return RectLessInset(position_, text_padding_); }
 
 void CLabelUI::TakeManagerTextColors() {
   if (manager_ == nullptr) return;
@@ -77,21 +69,21 @@ void CLabelUI::TakeManagerTextColors() {
 }
 
 void CLabelUI::PaintTextContent(HDC dc) {
-  if (manager_ != nullptr) {
-    LPCWSTR language_text = CWindowManagerUI::LanguageText(text_.Data());
-    display_text_ = language_text != nullptr && *language_text != u'\0' ? language_text : text_.Data();
-  }
   TakeManagerTextColors();
   if (effects_on_) {
     PaintEffectText(dc);
     return;
   }
+  // Formatted text stays on one line in a label.
+  PaintText(dc, IsControlEnabled() ? text_color_ : disabled_text_color_, text_style_ | DT_SINGLELINE);
+}
+
+void CLabelUI::PaintText(HDC dc, DWORD color, UINT formatted_style) {
   if (text_.IsEmpty()) return;
   CUIRect rect = TextRect();
-  const DWORD color = IsControlEnabled() ? text_color_ : disabled_text_color_;
   if (show_formatted_) {
     CSkinRenderer::PaintFormattedText(dc, manager_, rect, text_.Data(), color, nullptr, nullptr, nullptr,
-                                      text_style_ | DT_SINGLELINE);
+                                      formatted_style);
   } else {
     CSkinRenderer::PaintPlainText(dc, manager_, rect, text_.Data(), color, font_, text_style_);
   }

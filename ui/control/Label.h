@@ -128,7 +128,12 @@ class CLabelUI : public CControlUI {
   void TakeManagerTextColors();
   // tmHeight of the label's font; 0 without a manager.
   int FontLineHeight() const;
-  // The effect text with GDI+ (LabelEffects.cpp).
+  // The text, plain or formatted, in `color` within the text rectangle:
+  // formatted text in `formatted_style`, plain text in the text style.
+  // Nothing without text.
+  void PaintText(HDC dc, DWORD color, UINT formatted_style);
+  // The effect text (the language text of the text, else the text) with
+  // GDI+ (LabelEffects.cpp).
   void PaintEffectText(HDC dc);
 
   DWORD text_color_ = 0;

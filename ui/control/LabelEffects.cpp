@@ -1,7 +1,5 @@
 // CLabelUI: the effect text, drawn with GDI+ brushes: a vertical gradient
 // through the letters, a one-pixel outline and a drop shadow.
-#include <algorithm>
-#include <climits>
 #include <memory>
 
 #include "ui/control/Label.h"
@@ -64,6 +62,10 @@ GpRectF Moved(const GpRectF& rect, REAL dx, REAL dy) {
 }  // namespace
 
 void CLabelUI::PaintEffectText(HDC dc) {
+  if (manager_ != nullptr) {
+    LPCWSTR language_text = CWindowManagerUI::LanguageText(text_.Data());
+    display_text_ = language_text != nullptr && *language_text != u'\0' ? language_text : text_.Data();
+  }
   const CUIRect text_rect = TextRect();
   // GDI+ takes a width or height of 0 as unbounded: an inverted or empty
   // rectangle (padding larger than the label) would draw outside it.
@@ -80,12 +82,11 @@ void CLabelUI::PaintEffectText(HDC dc) {
   GdipSetStringFormatAlign(format.get(), effect_align_);
   GdipSetStringFormatLineAlign(format.get(), effect_line_align_);
 
-  // Skin paddings may make the rectangle wider than an int.
-  const long long width = static_cast<long long>(text_rect.right) - text_rect.left;
-  const long long height = static_cast<long long>(text_rect.bottom) - text_rect.top;
-  const INT gradient_height = static_cast<INT>(std::min<long long>(height, INT_MAX - 2));
-  const GpRectF layout{static_cast<REAL>(text_rect.left), static_cast<REAL>(text_rect.top), static_cast<REAL>(width),
-                       static_cast<REAL>(height)};
+  // The text rectangle's edges are clamped, so its sizes and the stroke's
+  // two pixels more fit an int.
+  const INT gradient_height = text_rect.Height();
+  const GpRectF layout{static_cast<REAL>(text_rect.left), static_cast<REAL>(text_rect.top),
+                       static_cast<REAL>(text_rect.Width()), static_cast<REAL>(gradient_height)};
   const GpRectF shadow_layout = Moved(layout, shadow_x_, shadow_y_);
 
   const GpPoint from{gradient_start_x_, 0};

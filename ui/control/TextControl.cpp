@@ -3,7 +3,11 @@
 #include "ui/control/Text.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
+#include "ui/control/ControlAttributes.h"
+#include "ui/control/EdgeArithmetic.h"
 #include "ui/control/WindowManager.h"
 #include "ui/core/UIEvent.h"
 #include "ui/render/SkinRenderer.h"
@@ -16,7 +20,6 @@ namespace {
 // Deeper than any text: measuring walks all of it.
 constexpr LONG kMeasureDepth = 9999;
 
-
 }  // namespace
 
 CTextUI::CTextUI() {
@@ -27,7 +30,7 @@ CTextUI::CTextUI() {
 LPCWSTR CTextUI::GetClassName() const { return u"TextUI"; }
 
 LPVOID CTextUI::FindInterface(LPCWSTR name) {
-  if (name != nullptr && CUIString(u"Text") == name) return this;
+  if (AttributeNameIs(name, u"Text")) return this;
   return CLabelUI::FindInterface(name);
 }
 
@@ -50,9 +53,8 @@ int CTextUI::LinkAt(POINT point) const {
 
 CUISize CTextUI::MeasureSize(SIZE available) {
   if (manager_ == nullptr) return CControlUI::MeasureSize(available);
-  const long long width = std::max<long long>(GetDeclaredWidth(), available.cx);
-  CUIRect rect(text_padding_.left, 0,
-               static_cast<LONG>(std::clamp<long long>(width - text_padding_.right, INT_MIN, INT_MAX)), kMeasureDepth);
+  const std::int64_t width = std::max<std::int64_t>(GetDeclaredWidth(), available.cx);
+  CUIRect rect = ClampedRect(text_padding_.left, 0, width - text_padding_.right, kMeasureDepth);
   const UINT format = text_style_ | DT_CALCRECT;
   if (show_formatted_) {
     CSkinRenderer::PaintFormattedText(manager_->PaintDC(), manager_, rect, text_.Data(), text_color_, nullptr,

@@ -7,6 +7,7 @@
 
 #include "ui/control/BoxLayoutGeometry.h"
 #include "ui/control/ControlAttributes.h"
+#include "ui/control/EdgeArithmetic.h"
 #include "ui/control/ScrollBar.h"
 #include "ui/core/UIEvent.h"
 

@@ -1,7 +1,8 @@
 // Dragging a box layout's separator strip with the mouse, through the
 // manager: the resize cursor over the strip, the tracker that alone follows
 // the mouse until the button comes up, immediate mode, a strip on either
-// edge, the minimum size, and the vertical layout's own ignore rule.
+// edge, the minimum size, the vertical layout's own ignore rule, and drags
+// ended by a context menu or after their strip was removed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -103,6 +104,31 @@ class BoxLayoutDragTest : public test_support::ManagedWindowTest, public ::testi
   int DeclaredSize() const {
     return GetParam().axis == BoxAxis::kHorizontal ? layout_->GetDeclaredWidth() : layout_->GetDeclaredHeight();
   }
+  // The button down on the case's strip and the case's moves with it held.
+  void Drag() {
+    const DragCase& c = GetParam();
+    MoveTo(c.down);
+    Button(MOUSEEVENTF_LEFTDOWN);
+    PumpManaged();
+    ASSERT_TRUE(separator_->IsDragging());
+    for (const POINT& move : c.moves) MoveTo(move);
+  }
+  // The drag over: the layout where it was dragged to, the root laid out
+  // again around it and the tracker gone.
+  void ExpectEnded() const {
+    const DragCase& c = GetParam();
+    EXPECT_FALSE(separator_->IsDragging());
+    EXPECT_EQ(layout_->GetPosition(), c.after);
+    // The sibling has what the layout left.
+    CUIRect rest = root_->GetPosition();
+    if (c.axis == BoxAxis::kHorizontal) {
+      (c.after_sibling ? rest.right : rest.left) = c.after_sibling ? c.after.left : c.after.right;
+    } else {
+      (c.after_sibling ? rest.bottom : rest.top) = c.after_sibling ? c.after.top : c.after.bottom;
+    }
+    EXPECT_EQ(sibling_->GetPosition(), rest);
+    EXPECT_TRUE(test_support::NearPixel(Pixel(c.tracked), Plain(c.tracked, c.after), 2)) << "the tracker is gone";
+  }
 
   const CBoxLayoutSeparator* separator_ = nullptr;
   CControlUI* layout_ = nullptr;
@@ -123,10 +149,7 @@ TEST_P(BoxLayoutDragTest, TheStripResizesTheLayout) {
   const LPCWSTR resize = c.axis == BoxAxis::kHorizontal ? IDC_SIZEWE : IDC_SIZENS;
   EXPECT_EQ(SetCursor(nullptr), LoadCursorW(nullptr, resize));
 
-  Button(MOUSEEVENTF_LEFTDOWN);
-  PumpManaged();
-  ASSERT_TRUE(separator_->IsDragging());
-  for (const POINT& move : c.moves) MoveTo(move);
+  ASSERT_NO_FATAL_FAILURE(Drag());
   EXPECT_EQ(separator_->DragRect(), c.dragged_to);
   EXPECT_EQ(DeclaredSize(), c.axis == BoxAxis::kHorizontal ? c.dragged_to.Width() : c.dragged_to.Height());
   EXPECT_EQ(layout_->GetPosition(), c.during);
@@ -136,87 +159,118 @@ TEST_P(BoxLayoutDragTest, TheStripResizesTheLayout) {
 
   Button(MOUSEEVENTF_LEFTUP);
   PumpManaged();
-  EXPECT_FALSE(separator_->IsDragging());
-  EXPECT_EQ(layout_->GetPosition(), c.after);
-  // The root laid out again: the sibling has what the layout left.
-  CUIRect rest = root_->GetPosition();
-  if (c.axis == BoxAxis::kHorizontal) {
-    (c.after_sibling ? rest.right : rest.left) = c.after_sibling ? c.after.left : c.after.right;
-  } else {
-    (c.after_sibling ? rest.bottom : rest.top) = c.after_sibling ? c.after.top : c.after.bottom;
-  }
-  EXPECT_EQ(sibling_->GetPosition(), rest);
-  EXPECT_TRUE(test_support::NearPixel(Pixel(c.tracked), Plain(c.tracked, c.after), 2)) << "the tracker is gone";
+  ExpectEnded();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BoxLayoutDragTest,
-    ::testing::Values(
-        DragCase{"RightStrip",
-                 BoxAxis::kHorizontal,
-                 u"width=\"200\" height=\"50\" sepwidth=\"4\"",
-                 false,
-                 {197, 25},
-                 {{227, 25}},
-                 {0, 0, 230, 50},
-                 {0, 0, 200, 50},
-                 {0, 0, 230, 50},
-                 {228, 25}},
-        DragCase{"RightStripImmediate",
-                 BoxAxis::kHorizontal,
-                 u"width=\"200\" height=\"50\" sepwidth=\"4\" sepimm=\"true\"",
-                 false,
-                 {197, 25},
-                 {{227, 25}},
-                 {0, 0, 230, 50},
-                 {0, 0, 230, 50},
-                 {0, 0, 230, 50},
-                 {228, 25}},
-        DragCase{"LeftStrip",
-                 BoxAxis::kHorizontal,
-                 u"width=\"100\" height=\"50\" sepwidth=\"-4\"",
-                 true,
-                 {201, 25},
-                 {{171, 25}},
-                 {170, 0, 300, 50},
-                 {200, 0, 300, 50},
-                 {170, 0, 300, 50},
-                 {172, 25}},
-        // Shrinking stops at the minimum width, and once there more of it
-        // is ignored.
-        DragCase{"StopsAtTheMinimum",
-                 BoxAxis::kHorizontal,
-                 u"width=\"200\" height=\"50\" sepwidth=\"4\" minwidth=\"180\"",
-                 false,
-                 {197, 25},
-                 {{157, 25}, {140, 25}},
-                 {0, 0, 180, 50},
-                 {0, 0, 200, 50},
-                 {0, 0, 180, 50},
-                 {178, 25}},
-        // A move down inside the bottom strip counts only once the mouse is
-        // as far beyond the edge as the strip is wide.
-        DragCase{"BottomStrip",
-                 BoxAxis::kVertical,
-                 u"width=\"200\" height=\"50\" sepheight=\"4\"",
-                 false,
-                 {100, 47},
-                 {{100, 49}, {100, 77}},
-                 {0, 0, 200, 78},
-                 {0, 0, 200, 50},
-                 {0, 0, 200, 78},
-                 {100, 76}},
-        DragCase{"TopStripImmediate",
-                 BoxAxis::kVertical,
-                 u"width=\"200\" height=\"50\" sepheight=\"-4\" sepimm=\"true\"",
-                 true,
-                 {100, 151},
-                 {{100, 121}},
-                 {0, 120, 200, 200},
-                 {0, 120, 200, 200},
-                 {0, 120, 200, 200},
-                 {100, 122}}),
-    [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+TEST_P(BoxLayoutDragTest, AStripRemovedDuringTheDragStillEndsItAtTheButtonUp) {
+  ASSERT_NO_FATAL_FAILURE(Drag());
+  layout_->ApplyAttribute(GetParam().axis == BoxAxis::kHorizontal ? u"sepwidth" : u"sepheight", u"0");
+  Button(MOUSEEVENTF_LEFTUP);
+  PumpManaged();
+  ExpectEnded();
+}
+
+// The manager sends the context menu to the pressed control and forgets
+// the press, so no button-up follows.
+using BoxLayoutContextMenuTest = BoxLayoutDragTest;
+
+TEST_P(BoxLayoutContextMenuTest, AContextMenuEndsTheDragAsTheButtonUpWould) {
+  const DragCase& c = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Drag());
+  Button(MOUSEEVENTF_RIGHTDOWN);
+  Button(MOUSEEVENTF_RIGHTUP);
+  PumpManaged();
+  ExpectEnded();
+
+  Button(MOUSEEVENTF_LEFTUP);
+  MoveTo(POINT{(c.after.left + c.after.right) / 2, (c.after.top + c.after.bottom) / 2});
+  EXPECT_FALSE(separator_->IsDragging());
+  EXPECT_EQ(layout_->GetPosition(), c.after) << "a plain hover resizes nothing";
+}
+
+const std::vector<DragCase>& AllDrags() {
+  static const std::vector<DragCase> cases{
+    DragCase{"RightStrip",
+             BoxAxis::kHorizontal,
+             u"width=\"200\" height=\"50\" sepwidth=\"4\"",
+             false,
+             {197, 25},
+             {{227, 25}},
+             {0, 0, 230, 50},
+             {0, 0, 200, 50},
+             {0, 0, 230, 50},
+             {228, 25}},
+    DragCase{"RightStripImmediate",
+             BoxAxis::kHorizontal,
+             u"width=\"200\" height=\"50\" sepwidth=\"4\" sepimm=\"true\"",
+             false,
+             {197, 25},
+             {{227, 25}},
+             {0, 0, 230, 50},
+             {0, 0, 230, 50},
+             {0, 0, 230, 50},
+             {228, 25}},
+    DragCase{"LeftStrip",
+             BoxAxis::kHorizontal,
+             u"width=\"100\" height=\"50\" sepwidth=\"-4\"",
+             true,
+             {201, 25},
+             {{171, 25}},
+             {170, 0, 300, 50},
+             {200, 0, 300, 50},
+             {170, 0, 300, 50},
+             {172, 25}},
+    // Shrinking stops at the minimum width, and once there more of it
+    // is ignored.
+    DragCase{"StopsAtTheMinimum",
+             BoxAxis::kHorizontal,
+             u"width=\"200\" height=\"50\" sepwidth=\"4\" minwidth=\"180\"",
+             false,
+             {197, 25},
+             {{157, 25}, {140, 25}},
+             {0, 0, 180, 50},
+             {0, 0, 200, 50},
+             {0, 0, 180, 50},
+             {178, 25}},
+    // A move down inside the bottom strip counts only once the mouse is
+    // as far beyond the edge as the strip is wide.
+    DragCase{"BottomStrip",
+             BoxAxis::kVertical,
+             u"width=\"200\" height=\"50\" sepheight=\"4\"",
+             false,
+             {100, 47},
+             {{100, 49}, {100, 77}},
+             {0, 0, 200, 78},
+             {0, 0, 200, 50},
+             {0, 0, 200, 78},
+             {100, 76}},
+    DragCase{"TopStripImmediate",
+             BoxAxis::kVertical,
+             u"width=\"200\" height=\"50\" sepheight=\"-4\" sepimm=\"true\"",
+             true,
+             {100, 151},
+             {{100, 121}},
+             {0, 120, 200, 200},
+             {0, 120, 200, 200},
+             {0, 120, 200, 200},
+             {100, 122}}};
+  return cases;
+}
+
+// A right click reaches the layout only over it: the drags whose last move
+// leaves the mouse there.
+std::vector<DragCase> DragsEndingOverTheLayout() {
+  std::vector<DragCase> cases;
+  for (const DragCase& c : AllDrags()) {
+    if (PtInRect(&c.during, c.moves.back())) cases.push_back(c);
+  }
+  return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<DragCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoxLayoutDragTest, ::testing::ValuesIn(AllDrags()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cases, BoxLayoutContextMenuTest, ::testing::ValuesIn(DragsEndingOverTheLayout()), CaseName);
 
 }  // namespace
 }  // namespace SkinUI

@@ -1,6 +1,6 @@
 // The button driven as a user drives it, through SendInput and the manager:
 // hot and pushed states, which gestures click, the keyboard, disabling,
-// the context menu and the cursor.
+// the context menu (alone and during a press), repaints and the cursor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,30 +19,6 @@ namespace {
 constexpr POINT kInside{135, 75};
 constexpr POINT kOutside{300, 200};
 
-// Records the type of each notification the button sends and its state as
-// it was sent.
-class StateRecorder : public INotifyUI {
- public:
-  explicit StateRecorder(CButtonUI** button) : button_(button) {}
-  void Notify(TUINotify& notification) override {
-    // Only what the button sends.
-    if (notification.sender != *button_ || notification.type == u"setfocus" || notification.type == u"killfocus") {
-      return;
-    }
-    seen.push_back(Utf8(notification.type));
-    states.push_back((*button_)->GetButtonState());
-    params.push_back(notification.wparam);
-    if (on_notify) on_notify();
-  }
-  std::vector<std::string> seen;
-  std::vector<UINT> states;
-  std::vector<WPARAM> params;
-  std::function<void()> on_notify;
-
- private:
-  CButtonUI** button_;
-};
-
 // The bits that events set, without the two that mirror the control's flags.
 constexpr UINT kEventBits = kButtonHot | kButtonPushed | kButtonCaptured;
 
@@ -57,6 +33,8 @@ class ButtonInputTest : public ManagerTest {
     button_->SetControlName(u"ok");
     ASSERT_TRUE(root->AddChild(button_));
     root_ = Attach(std::move(root));
+    notes_.only_from = button_;
+    notes_.on_notify = [this](const TUINotify&) { states_.push_back(button_->GetButtonState()); };
     manager().AddListener(&notes_);
     PumpManaged();
   }
@@ -65,7 +43,9 @@ class ButtonInputTest : public ManagerTest {
 
   CButtonUI* button_ = nullptr;
   ProbeRoot* root_ = nullptr;
-  StateRecorder notes_{&button_};
+  // What the button sends, and its state as it sends each.
+  NotifyRecorder notes_;
+  std::vector<UINT> states_;
 };
 
 TEST_F(ButtonInputTest, PushedShowsOnlyWhileThePressedMouseIsInside) {
@@ -106,8 +86,8 @@ TEST_P(ButtonGestureTest, ClicksOnlyWhenPressedAndReleasedInside) {
   Button(MOUSEEVENTF_LEFTUP);
   PumpManaged();
   if (g.clicks) {
-    ASSERT_EQ(notes_.seen, std::vector<std::string>{"click"}) << g.what;
-    EXPECT_EQ(notes_.states[0] & kButtonPushed, kButtonPushed) << "sent while still showing pushed";
+    ASSERT_EQ(notes_.seen, std::vector<std::string>{"click:ok"}) << g.what;
+    EXPECT_EQ(states_[0] & kButtonPushed, kButtonPushed) << "sent while still showing pushed";
   } else {
     EXPECT_TRUE(notes_.seen.empty()) << g.what;
   }
@@ -136,7 +116,7 @@ TEST_F(ButtonInputTest, SpaceAndEnterClickOncePerKeyDown) {
   EXPECT_EQ(notes_.seen.size(), 4u);
   Tap('A');
   PumpManaged();
-  EXPECT_EQ(notes_.seen, std::vector<std::string>(4, "click"));
+  EXPECT_EQ(notes_.seen, std::vector<std::string>(4, "click:ok"));
 
   // A button that does not take the keyboard ignores the keys.
   button_->SetAcceptsKeyboard(false);
@@ -180,9 +160,55 @@ TEST_F(ButtonInputTest, TheContextMenuIsSentOnlyWithMenuAndGoesNowhereElse) {
     Button(MOUSEEVENTF_RIGHTDOWN);
     Button(MOUSEEVENTF_RIGHTUP);
     PumpManaged();
-    EXPECT_EQ(notes_.seen, menu ? std::vector<std::string>{"menu"} : std::vector<std::string>{}) << menu;
+    EXPECT_EQ(notes_.seen, menu ? std::vector<std::string>{"menu:ok"} : std::vector<std::string>{}) << menu;
     EXPECT_TRUE(Summary(events_, {EventContextMenu}).empty()) << "the parent got the context menu, menu=" << menu;
   }
+}
+
+TEST_F(ButtonInputTest, AContextMenuDuringAPressEndsItWithoutAClick) {
+  for (const bool menu : {true, false}) {
+    button_->SetUsesContextMenu(menu);
+    notes_.seen.clear();
+    MoveMouse(kInside.x, kInside.y);
+    Button(MOUSEEVENTF_LEFTDOWN);
+    PumpManaged();
+    const int paints = root_->paints;
+    // The manager forgets the press with the context menu: no button-up
+    // reaches the button after it.
+    Button(MOUSEEVENTF_RIGHTDOWN);
+    Button(MOUSEEVENTF_RIGHTUP);
+    PumpManaged();
+    EXPECT_EQ(EventBits(), kButtonHot) << menu;
+    EXPECT_GT(root_->paints, paints) << "repainted without pushed, menu=" << menu;
+    EXPECT_EQ(notes_.seen, menu ? std::vector<std::string>{"menu:ok"} : std::vector<std::string>{}) << menu;
+
+    Button(MOUSEEVENTF_LEFTUP);
+    MoveMouse(kOutside.x, kOutside.y);
+    MoveMouse(kInside.x, kInside.y);
+    PumpManaged();
+    EXPECT_EQ(EventBits(), kButtonHot) << "the hover shows no press, menu=" << menu;
+    EXPECT_EQ(notes_.seen.size(), menu ? 1u : 0u) << "no click, menu=" << menu;
+  }
+}
+
+TEST_F(ButtonInputTest, ACapturedMoveRepaintsOnlyWhenPushedChanges) {
+  MoveMouse(kInside.x, kInside.y);
+  Button(MOUSEEVENTF_LEFTDOWN);
+  PumpManaged();
+  // Each move pumped on its own: a repaint per move would show.
+  const auto paints_after = [this](POINT to) {
+    MoveMouse(to.x, to.y);
+    PumpManaged();
+    return root_->paints;
+  };
+  const int pressed = root_->paints;
+  EXPECT_EQ(paints_after({kInside.x + 5, kInside.y}), pressed) << "still pushed";
+  const int left = paints_after(kOutside);
+  EXPECT_GT(left, pressed) << "no longer pushed";
+  EXPECT_EQ(paints_after({kOutside.x + 5, kOutside.y}), left) << "still not pushed";
+  EXPECT_GT(paints_after(kInside), left) << "pushed again";
+  Button(MOUSEEVENTF_LEFTUP);
+  PumpManaged();
 }
 
 TEST_F(ButtonInputTest, TheMouseOverTheButtonShowsTheHand) {
@@ -197,12 +223,12 @@ TEST_F(ButtonInputTest, TheMouseOverTheButtonShowsTheHand) {
 TEST_F(ButtonInputTest, AClickThatEndsTheWindowLeavesTheButtonAlone) {
   // The launcher's close buttons end their window, and the button with it,
   // from inside the click.
-  notes_.on_notify = [this] { managed_.End(); };
+  notes_.on_notify = [this](const TUINotify&) { managed_.End(); };
   MoveMouse(kInside.x, kInside.y);
   Button(MOUSEEVENTF_LEFTDOWN);
   Button(MOUSEEVENTF_LEFTUP);
   PumpManaged();
-  EXPECT_EQ(notes_.seen, std::vector<std::string>{"click"});
+  EXPECT_EQ(notes_.seen, std::vector<std::string>{"click:ok"});
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // What the label draws, on a canvas with the fonts of a managed window's
 // manager: alignment, colour and font, end ellipsis and wrapping in the
-// order of their attributes, formatted text, disabled colours, language
-// texts, the effect text with its outline and shadow, its size, and bad
-// values from a skin.
+// order of their attributes, formatted text (one line in a label, not in a
+// button), disabled colours, language texts, the effect text with its
+// outline and shadow, its size, and bad values from a skin.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -136,6 +136,21 @@ TEST_F(LabelPaintTest, FormattedTextDrawsItsTagsAndPlainTextShowsThem) {
   ASSERT_GT(width(untagged), 0);
   EXPECT_GT(width(bold), width(untagged)) << "bold is wider";
   EXPECT_GT(width(shown), width(bold) + 10) << "the tags drawn as characters";
+}
+
+TEST_F(LabelPaintTest, FormattedTextKeepsToOneLineInALabelAndWrapsInAButton) {
+  constexpr const WCHAR* kWrapping =
+      u"text=\"one two three four five six seven eight nine ten eleven twelve\" showhtml=\"true\" "
+      u"multiline=\"true\" align=\"left+top\"";
+  Canvas in_label(kWidth, kHeight);
+  Paint(kWrapping, in_label);
+  Canvas in_button(kWidth, kHeight);
+  CButtonUI button;
+  PaintLabel(button, kWrapping, in_button);
+  const RECT line = InkBounds(in_label);
+  const RECT lines = InkBounds(in_button);
+  ASSERT_GT(line.bottom, line.top);
+  EXPECT_GT(lines.bottom - lines.top, 3 * (line.bottom - line.top) / 2) << ToString(lines) << " " << ToString(line);
 }
 
 TEST_F(LabelPaintTest, AnEmptyTextDrawsNothing) {

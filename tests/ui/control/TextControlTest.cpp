@@ -24,18 +24,6 @@ constexpr DWORD kHoverColour = 0xFFFF0000;
 bool Reddish(std::uint32_t p) { return ((p >> 16) & 0xFF) > 0xC0 && ((p >> 8) & 0xFF) < 0x40 && (p & 0xFF) < 0x40; }
 bool Bluish(std::uint32_t p) { return (p & 0xFF) > 0xC0 && ((p >> 16) & 0xFF) < 0x40 && ((p >> 8) & 0xFF) < 0x40; }
 
-// Records what the text control sends.
-class LinkRecorder : public INotifyUI {
- public:
-  void Notify(TUINotify& notification) override {
-    if (notification.type == u"setfocus" || notification.type == u"killfocus" || notification.type == u"windowinit") {
-      return;
-    }
-    seen.push_back(Utf8(notification.type) + ":" + std::to_string(notification.wparam));
-  }
-  std::vector<std::string> seen;
-};
-
 class TextControlTest : public ManagerTest {
  protected:
   void SetUp() override {
@@ -49,8 +37,10 @@ class TextControlTest : public ManagerTest {
     root->SetFill(RGB(255, 255, 255));
     root->events = &events_;
     text_ = control_test::PlacedAt(new CTextUI(), kPlace);
+    text_->SetControlName(u"text");
     ASSERT_TRUE(root->AddChild(text_));
     Attach(std::move(root));
+    links_.only_from = text_;
     manager().AddListener(&links_);
   }
 
@@ -78,7 +68,8 @@ class TextControlTest : public ManagerTest {
   }
 
   CTextUI* text_ = nullptr;
-  LinkRecorder links_;
+  // What the text control sends.
+  NotifyRecorder links_;
 };
 
 TEST_F(TextControlTest, ALinkShowsTheHandAndTheHoverColourAndSendsItsIndexOnRelease) {
@@ -102,7 +93,8 @@ TEST_F(TextControlTest, ALinkShowsTheHandAndTheHoverColourAndSendsItsIndexOnRele
   EXPECT_TRUE(links_.seen.empty()) << "the press only repaints";
   Button(MOUSEEVENTF_LEFTUP);
   PumpManaged();
-  EXPECT_EQ(links_.seen, std::vector<std::string>{"link:0"});
+  ASSERT_EQ(links_.seen, std::vector<std::string>{"link:text"});
+  EXPECT_EQ(links_.records[0].wparam, 0u) << "the link's index";
 
   // Off the link, on the text's other words: the arrow and the link colour.
   MoveMouse(kClientOrigin.x + kPlace.right - 5, kClientOrigin.y + kPlace.bottom - 5);
@@ -138,7 +130,8 @@ TEST_F(TextControlTest, OnlyTheFirstEightLinksAreRecordedAndClickable) {
     Click(point.x, point.y);
     PumpManaged();
   }
-  EXPECT_EQ(links_.seen, std::vector<std::string>{"link:7"});
+  ASSERT_EQ(links_.seen, std::vector<std::string>{"link:text"});
+  EXPECT_EQ(links_.records[0].wparam, 7u);
 }
 
 TEST_F(TextControlTest, ARightClickOnALinkNeitherNotifiesNorReachesTheParent) {

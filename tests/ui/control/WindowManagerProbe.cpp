@@ -91,10 +91,15 @@ void ProbeRoot::ReactToEvent(TUIEvent& event) {
 }
 
 void NotifyRecorder::Notify(TUINotify& notification) {
+  if (only_from != nullptr &&
+      (notification.sender != only_from || notification.type == u"setfocus" || notification.type == u"killfocus")) {
+    return;
+  }
   std::string line = Utf8(notification.type) + ":";
   if (notification.sender != nullptr) line += Utf8(notification.sender->GetControlName());
   seen.push_back(line);
   records.push_back(notification);
+  if (on_notify) on_notify(notification);
 }
 
 ProbeControl* ManagerTest::AddProbe(CContainerUI* parent, const std::string& who, const RECT& place) {

@@ -136,6 +136,11 @@ class ProbeRoot : public CContainerUI {
 class NotifyRecorder : public INotifyUI {
  public:
   void Notify(TUINotify& notification) override;
+  // When set, only what this control reports of its own: what it sends
+  // besides its focus notifications.
+  const CControlUI* only_from = nullptr;
+  // When set, runs after each notification is recorded.
+  std::function<void(const TUINotify&)> on_notify;
   // "type:sender name" in order ("type:" for no sender).
   std::vector<std::string> seen;
   std::vector<TUINotify> records;
