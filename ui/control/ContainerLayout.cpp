@@ -1,6 +1,9 @@
 // CContainerUI: the default layout and the client rectangle the children
 // are shown in.
+#include <cstdint>
+
 #include "ui/control/Container.h"
+#include "ui/control/EdgeArithmetic.h"
 #include "ui/control/ScrollBar.h"
 
 namespace SkinUI {
@@ -9,8 +12,7 @@ void CContainerUI::SetPosition(const RECT& rect) {
   CControlUI::SetPosition(rect);
   if (children_.IsEmpty()) return;
   // From the rectangle as passed, not as stored.
-  const CUIRect inner(rect.left + inset_.left, rect.top + inset_.top, rect.right - inset_.right,
-                      rect.bottom - inset_.bottom);
+  const CUIRect inner = RectLessInset(rect, inset_);
   for (int i = 0; i < children_.Count(); ++i) {
     CControlUI* child = children_[i];
     if (!child->IsShown()) continue;
@@ -23,10 +25,13 @@ void CContainerUI::SetPosition(const RECT& rect) {
 }
 
 CUIRect CContainerUI::ClientRect() const {
-  CUIRect client(position_.left + inset_.left, position_.top + inset_.top, position_.right - inset_.right,
-                 position_.bottom - inset_.bottom);
-  if (vertical_bar_ != nullptr && vertical_bar_->IsShown()) client.right -= vertical_bar_->GetDeclaredWidth();
-  if (horizontal_bar_ != nullptr && horizontal_bar_->IsShown()) client.bottom -= horizontal_bar_->GetDeclaredHeight();
+  CUIRect client = RectLessInset(position_, inset_);
+  if (vertical_bar_ != nullptr && vertical_bar_->IsShown()) {
+    client.right = ClampEdge(std::int64_t{client.right} - vertical_bar_->GetDeclaredWidth());
+  }
+  if (horizontal_bar_ != nullptr && horizontal_bar_->IsShown()) {
+    client.bottom = ClampEdge(std::int64_t{client.bottom} - horizontal_bar_->GetDeclaredHeight());
+  }
   return client;
 }
 

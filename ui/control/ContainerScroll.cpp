@@ -1,7 +1,9 @@
 // CContainerUI: the scroll bars, the scroll offset and the scroll steps.
+#include <cstdint>
 #include <cstdlib>
 
 #include "ui/control/Container.h"
+#include "ui/control/EdgeArithmetic.h"
 #include "ui/control/ScrollBar.h"
 #include "ui/control/WindowManager.h"
 
@@ -167,12 +169,12 @@ void CContainerUI::EnableScrollBars(bool vertical, bool horizontal) {
 void CContainerUI::UpdateScrollBars(const RECT& rc, int /*required_width*/, int required_height) {
   if (IsShownBar(horizontal_bar_.get())) {
     horizontal_bar_->SetPosition(
-        CUIRect(rc.left, rc.bottom, rc.right, rc.bottom + horizontal_bar_->GetDeclaredHeight()));
+        ClampedRect(rc.left, rc.bottom, rc.right, std::int64_t{rc.bottom} + horizontal_bar_->GetDeclaredHeight()));
   }
   if (vertical_bar_ == nullptr) return;
   CScrollBarUI& bar = *vertical_bar_;
-  const int height = rc.bottom - rc.top;
-  const int overflow = required_height - height;
+  const int height = ClampEdge(std::int64_t{rc.bottom} - rc.top);
+  const int overflow = ClampEdge(std::int64_t{required_height} - height);
 
   if (required_height > height && !bar.IsShown()) {
     bar.SetShown(true);
@@ -194,7 +196,7 @@ void CContainerUI::UpdateScrollBars(const RECT& rc, int /*required_width*/, int 
     SetPosition(current);
     return;
   }
-  bar.SetPosition(CUIRect(rc.right, rc.top, rc.right + bar.GetDeclaredWidth(), rc.bottom));
+  bar.SetPosition(ClampedRect(rc.right, rc.top, std::int64_t{rc.right} + bar.GetDeclaredWidth(), rc.bottom));
   if (bar.GetScrollRange() != overflow) {
     const int before = bar.GetScrollPosition();
     bar.SetScrollRange(std::abs(overflow));

@@ -1,7 +1,11 @@
 // CControlUI: the skin's attribute vocabulary of every control, and
 // attribute lists.
 #include "ui/control/Control.h"
+
+#include <cstdint>
+
 #include "ui/control/ControlAttributes.h"
+#include "ui/control/EdgeArithmetic.h"
 #include "ui/control/WindowManager.h"
 
 namespace SkinUI {
@@ -29,8 +33,9 @@ void CControlUI::ApplyAttribute(LPCWSTR name, LPCWSTR value) {
     int v[4];
     ParseAttributeIntegers(value, v, 4);
     SetFloatOffset(v[0] >= 0 ? v[0] : v[2], v[1] >= 0 ? v[1] : v[3]);
-    SetDeclaredWidth(v[2] - v[0]);
-    SetDeclaredHeight(v[3] - v[1]);
+    // In 64 bits: a skin's edges may be anything.
+    SetDeclaredWidth(ClampEdge(std::int64_t{v[2]} - v[0]));
+    SetDeclaredHeight(ClampEdge(std::int64_t{v[3]} - v[1]));
   } else if (is(u"relativepos")) {
     int v[4];
     ParseAttributeIntegers(value, v, 4);

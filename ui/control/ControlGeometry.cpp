@@ -2,6 +2,9 @@
 // the repaint and layout requests that geometry changes make.
 #include "ui/control/Control.h"
 
+#include <cstdint>
+
+#include "ui/control/EdgeArithmetic.h"
 #include "win32/user.h"
 
 namespace SkinUI {
@@ -118,39 +121,44 @@ void CControlUI::SetMaximumHeight(int height) {
 CUISize CControlUI::MeasureSize(SIZE /*available*/) { return CUISize(declared_width_, declared_height_); }
 
 CUIRect CControlUI::FloatingPlacementIn(const RECT& parent_rect) {
+  // In 64 bits, clamped at the end: offsets, sizes and the relative
+  // layout's percentages come from the skin and may be anything.
   const CUIRect p(parent_rect);
-  const int w = declared_width_;
-  const int h = declared_height_;
-  CUIRect r;
+  const std::int64_t w = declared_width_;
+  const std::int64_t h = declared_height_;
+  std::int64_t left = 0;
+  std::int64_t top = 0;
+  std::int64_t right = 0;
+  std::int64_t bottom = 0;
   if (float_offset_.cx >= 0) {
-    r.left = p.left + float_offset_.cx;
-    r.right = r.left + w;
+    left = std::int64_t{p.left} + float_offset_.cx;
+    right = left + w;
   } else {
-    r.right = p.right + float_offset_.cx;
-    r.left = r.right - w;
+    right = std::int64_t{p.right} + float_offset_.cx;
+    left = right - w;
   }
   if (float_offset_.cy >= 0) {
-    r.top = p.top + float_offset_.cy;
-    r.bottom = r.top + h;
+    top = std::int64_t{p.top} + float_offset_.cy;
+    bottom = top + h;
   } else {
-    r.bottom = p.bottom + float_offset_.cy;
-    r.top = r.bottom - h;
+    bottom = std::int64_t{p.bottom} + float_offset_.cy;
+    top = bottom - h;
   }
   if (relative_layout_.on) {
     const RelativeLayout& rel = relative_layout_;
-    const int pw = p.Width();
-    const int ph = p.Height();
+    const int pw = ClampEdge(std::int64_t{p.right} - p.left);
+    const int ph = ClampEdge(std::int64_t{p.bottom} - p.top);
     if (rel.base_width != 0) {
-      const int grow_x = pw - rel.base_width;
-      const int grow_y = ph - rel.base_height;
-      r.left += grow_x * rel.move_x / 100;
-      r.top += grow_y * rel.move_y / 100;
-      r.right = r.left + w + grow_x * rel.zoom_x / 100;
-      r.bottom = r.top + h + grow_y * rel.zoom_y / 100;
+      const std::int64_t grow_x = std::int64_t{pw} - rel.base_width;
+      const std::int64_t grow_y = std::int64_t{ph} - rel.base_height;
+      left += grow_x * rel.move_x / 100;
+      top += grow_y * rel.move_y / 100;
+      right = left + w + grow_x * rel.zoom_x / 100;
+      bottom = top + h + grow_y * rel.zoom_y / 100;
     }
     SetRelativeBaseSize(pw, ph);
   }
-  return r;
+  return ClampedRect(left, top, right, bottom);
 }
 
 void CControlUI::RequestLayoutForSizeChange() {

@@ -1,6 +1,7 @@
-// A skin is outside input: separator sizes, sizes, limits, paddings and
-// gaps that are negative, huge or not numbers at all leave the layouts laid
-// out, painted and dragged without a crash, an overflow or a hang.
+// A skin is outside input: separator sizes, sizes, limits, paddings, gaps,
+// insets, floating positions and scroll bars with values that are
+// negative, huge or not numbers at all leave the layouts laid out, painted
+// and dragged without a crash, an overflow or a hang.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -108,6 +109,14 @@ const BadCase kBadCases[] = {
     {"HugePaddings", u"4", u"", u"padding=\"2147483647,2147483647,2147483647,2147483647\""},
     {"MostNegativePaddings", u"4", u"", u"padding=\"-2147483648,-2147483648,-2147483648,-2147483648\""},
     {"SizesNotNumbers", u"4", u"", u"width=\"abc\" height=\"\" padding=\"x,y\" minwidth=\"--3\""},
+    {"HugeInsets", u"4", u"inset=\"2147483647,2147483647,2147483647,2147483647\"", u""},
+    {"MostNegativeInsets", u"4", u"inset=\"-2147483648,-2147483648,-2147483648,-2147483648\"", u""},
+    {"FloatingAcrossTheRange", u"4", u"", u"float=\"true\" pos=\"-2147483648,-2147483648,2147483647,2147483647\""},
+    {"FloatingFromTheFarEdges", u"4", u"", u"float=\"true\" pos=\"-1,-1,-2147483648,-2147483648\""},
+    {"RelativeAtTheEnds", u"4", u"",
+     u"float=\"true\" pos=\"0,0,10,10\" relativepos=\"2147483647,-2147483648,2147483647,-2147483648\""},
+    {"ScrollBarsOverHugeContent", u"4", u"vscrollbar=\"true\" hscrollbar=\"true\"",
+     u"width=\"2147483647\" height=\"2147483647\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BoxLayoutBadValuesTest,
