@@ -90,14 +90,28 @@ CControlUI* MakeFactoryControl(LPCWSTR name) {
   return control;
 }
 
-TEST_F(SkinBuilderTreeTest, ChildrenComeBeforeTheirParentsAttributesWhichSeeTheManager) {
-  std::string log;
-  g_log = &log;
+// The log the recording containers write to, for one test and taken away
+// again however the test ends.
+class RecordingContainerTest : public SkinBuilderTreeTest {
+ protected:
+  void SetUp() override {
+    SkinBuilderTreeTest::SetUp();
+    g_log = &log_;
+  }
+  void TearDown() override {
+    g_log = nullptr;
+    SkinBuilderTreeTest::TearDown();
+  }
+
+  std::string log_;
+};
+
+TEST_F(RecordingContainerTest, ChildrenComeBeforeTheirParentsAttributesWhichSeeTheManager) {
   CWindowManagerUI::ControlFactories().Add(reinterpret_cast<void*>(&MakeRecordingContainer));
   auto built = Build(R"(<Window><Recording name="outer"><Recording name="inner"><Control/><Control/></Recording>)"
                      R"(<Control/></Recording></Window>)");
   EXPECT_EQ(TreeOf(built.get()), "outer(inner(ControlUI,ControlUI),ControlUI)");
-  EXPECT_EQ(log, "inner:2 children, managed;outer:2 children, managed;");
+  EXPECT_EQ(log_, "inner:2 children, managed;outer:2 children, managed;");
   // Detached again afterwards, for AttachRoot; the children know their
   // parents.
   EXPECT_EQ(built->GetWindowManager(), nullptr);
@@ -106,7 +120,6 @@ TEST_F(SkinBuilderTreeTest, ChildrenComeBeforeTheirParentsAttributesWhichSeeTheM
   EXPECT_EQ(outer->GetChildAt(0)->GetWindowManager(), nullptr);
   ASSERT_TRUE(manager().AttachRoot(std::move(built)));
   EXPECT_EQ(outer->GetChildAt(0)->GetWindowManager(), &manager());
-  g_log = nullptr;
 }
 
 TEST_F(SkinBuilderTreeTest, FactoriesAreAskedBeforeTheCallbackForNamesTheTableLacks) {
