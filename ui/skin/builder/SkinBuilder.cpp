@@ -105,30 +105,29 @@ CSkinBuilder::LevelResult CSkinBuilder::BuildChildren(CXmlNode node, CControlUI*
     std::unique_ptr<CControlUI> control = MakeControl(name);
     if (control == nullptr) continue;
     --place_.budget->controls_left;
-    // Children first, so that a control has them before its own attributes
-    // and before it joins its parent.
+    // Children first, then the control's own attributes, then its parent:
+    // adding registers its name with the manager (and initialises it), so
+    // its attributes must have given it one. A control its parent refuses
+    // just wasted them.
     if (element.HasChild()) BuildChildren(element, control.get(), manager, depth + 1);
+    if (parent != nullptr && !container_fetched) {
+      container = static_cast<IContainerUI*>(parent->FindInterface(u"IContainer"));
+      container_fetched = true;
+    }
+    if (parent != nullptr && container == nullptr) return {};
 
+    // Lent the manager while its attributes are applied, so that setters
+    // reach the manager's fonts, images and colours; then detached again,
+    // for its parent to attach (or AttachRoot, for a tree still being
+    // built).
     CControlUI* made = control.get();
+    if (manager != nullptr) made->AttachManager(manager, nullptr, false);
+    ApplyAttributes(*made, element, manager);
+    if (manager != nullptr) made->AttachManager(nullptr, nullptr, false);
     if (parent != nullptr) {
-      if (!container_fetched) {
-        container = static_cast<IContainerUI*>(parent->FindInterface(u"IContainer"));
-        container_fetched = true;
-      }
-      if (container == nullptr) return {};
       if (!container->AddChild(made)) continue;
       control.release();
     }
-
-    // Attached while its attributes are applied, so that setters reach the
-    // manager's fonts, images and colours; then given back the manager and
-    // parent adding gave it (none but the parent for a tree still being
-    // built: AttachRoot attaches the finished tree for good).
-    CWindowManagerUI* added_manager = made->GetWindowManager();
-    CControlUI* added_parent = made->GetParentControl();
-    if (manager != nullptr) made->AttachManager(manager, nullptr, false);
-    ApplyAttributes(*made, element, manager);
-    if (manager != nullptr) made->AttachManager(added_manager, added_parent, false);
 
     if (result.first == nullptr) {
       result.first = made;

@@ -3,7 +3,7 @@
 // language texts) with a window manager, applies the root Window element's
 // attributes to it, and makes one control per element, children before
 // their parent's own attributes, each added to the control of its parent
-// element. Included layouts (ChildLayout, Language) are built by nested
+// element once its own attributes are applied. Included layouts (ChildLayout, Language) are built by nested
 // builders that share this one's bounds (BuildLimits.h). UI thread only.
 #pragma once
 

@@ -145,11 +145,14 @@ TEST_F(SkinBuilderTreeTest, UnderAParentTheBuiltControlsJoinItAndTheFirstIsRetur
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(test_support::Utf8(first->GetControlName()), "a");
   // Added to a tree the manager serves, they stay attached to it, names
-  // and all.
+  // and all: those of the top level too, which their attributes gave them
+  // before they joined.
   EXPECT_EQ(first->GetWindowManager(), &manager());
   EXPECT_EQ(first->GetParentControl(), root);
   auto* b = static_cast<CContainerUI*>(root->GetChildAt(1));
   ASSERT_NE(b, nullptr);
+  EXPECT_EQ(manager().FindControlByName(u"a"), first);
+  EXPECT_EQ(manager().FindControlByName(u"b"), b);
   EXPECT_EQ(manager().FindControlByName(u"c"), b->GetChildAt(0));
 }
 
