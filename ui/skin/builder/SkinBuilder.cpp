@@ -16,17 +16,6 @@
 
 namespace SkinUI {
 
-namespace {
-
-// Resource elements take effect as direct children of the root only;
-// among controls they are skipped.
-bool IsResourceElement(LPCWSTR name) {
-  return AttributeNameIs(name, u"Image") || AttributeNameIs(name, u"Font") || AttributeNameIs(name, u"Default") ||
-         AttributeNameIs(name, u"lang");
-}
-
-}  // namespace
-
 CSkinBuilder::CSkinBuilder() : place_{&own_budget_, 0, 1} {}
 
 CSkinBuilder::CSkinBuilder(const Place& place) : place_(place) {}
@@ -53,7 +42,9 @@ CSkinBuilder::LevelResult CSkinBuilder::Build(LPCWSTR layout, LPCWSTR resource_t
                                               CControlUI* parent) {
   // A builder of its own starts every build with a full budget; a nested
   // one spends its includer's.
-  if (place_.budget == &own_budget_) own_budget_ = Budget{kMaxIncludesPerBuild, kMaxControlsPerBuild};
+  if (place_.budget == &own_budget_) {
+    own_budget_ = Budget{kMaxIncludesPerBuild, kMaxControlsPerBuild, kMaxResourceElementsPerBuild};
+  }
   resource_type_ = nullptr;
   callback_ = callback;
   if (!Load(layout, resource_type)) return {};

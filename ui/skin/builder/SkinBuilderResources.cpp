@@ -80,9 +80,18 @@ void RegisterNamedValue(CXmlNode element, Register register_value) {
 
 }  // namespace
 
+bool CSkinBuilder::IsResourceElement(LPCWSTR name) {
+  return AttributeNameIs(name, u"Image") || AttributeNameIs(name, u"Font") || AttributeNameIs(name, u"Default") ||
+         AttributeNameIs(name, u"lang");
+}
+
 void CSkinBuilder::RegisterResources(CXmlNode root, CWindowManagerUI& manager, CControlUI* parent) {
   for (CXmlNode element = root.FirstChild(); element.IsBound(); element = element.NextSibling()) {
     LPCWSTR name = element.ElementName();
+    if (IsResourceElement(name)) {
+      if (place_.budget->resources_left <= 0) continue;
+      --place_.budget->resources_left;
+    }
     if (AttributeNameIs(name, u"Image")) {
       RegisterImage(element, manager);
     } else if (AttributeNameIs(name, u"Font")) {
