@@ -40,7 +40,8 @@ inline constexpr int kMaxResourceElementsPerBuild = 4096;
 // size.
 inline constexpr int kMaxFontSize = 1024;
 
-// "xmlfile" values are read up to this many characters.
+// Layout names ("xmlfile") longer than this are refused, not cut: a prefix
+// of a name may name another file.
 inline constexpr int kMaxLayoutNameLength = 499;
 
 }  // namespace SkinUI

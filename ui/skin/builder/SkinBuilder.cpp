@@ -11,6 +11,7 @@
 #include "ui/skin/builder/BuildLimits.h"
 #include "ui/skin/builder/ControlTable.h"
 #include "ui/skin/builder/DialogBuilderCallback.h"
+#include "ui/skin/builder/ElementAttributes.h"
 #include "win32/kernel.h"
 #include "win32/resource.h"
 
@@ -131,13 +132,10 @@ CSkinBuilder::LevelResult CSkinBuilder::BuildChildren(CXmlNode node, CControlUI*
 }
 
 void CSkinBuilder::Include(CXmlNode element, CControlUI* parent, CWindowManagerUI* manager, int depth) {
-  if (!element.HasAnyAttribute()) return;
-  WCHAR file[kMaxLayoutNameLength + 1] = {};
-  if (!element.CopyAttribute(u"xmlfile", file, kMaxLayoutNameLength)) return;
-  int count = 1;
-  WCHAR count_text[64] = {};
-  if (element.CopyAttribute(u"count", count_text, 63)) count = ParseAttributeInteger(count_text);
-  count = std::clamp(count, 0, kMaxIncludeCount);
+  LPCWSTR file = IncludedLayoutName(element);
+  if (file == nullptr) return;
+  LPCWSTR count_text = LastAttributeValue(element, u"count");
+  const int count = std::clamp(count_text != nullptr ? ParseAttributeInteger(count_text) : 1, 0, kMaxIncludeCount);
   for (int i = 0; i < count && place_.budget->includes_left > 0; ++i) BuildNested(file, parent, manager, depth);
 }
 
