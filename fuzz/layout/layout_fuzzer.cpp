@@ -1,9 +1,12 @@
 // Fuzz target for the skin builder: arbitrary layout text built into a tree
-// for a window manager on a headless window, attached, then laid out and
-// painted at a few window sizes.
+// for a window manager on a sizable headless window (as the game window
+// is), attached, laid out and painted at a few window sizes, then given a
+// little mouse input.
 //
 // Input: the layout, one code unit per byte, cut at the first 0. Markup
-// starts with "<"; anything else names a skin file. The skin folder holds
+// starts with "<"; anything else names a skin file. An input of odd length
+// is built under a root the manager already serves, one of even length
+// without a parent and attached after. The skin folder holds
 // layouts for ChildLayout and Language to include: "part.xml" (resources,
 // window attributes and controls), "self.xml" (includes itself three times
 // at every level) and "lang.xml" (language texts). Each input starts from
@@ -21,6 +24,7 @@
 #include <string>
 
 #include "platform/testing/test_hooks.h"
+#include "ui/control/Container.h"
 #include "ui/control/Control.h"
 #include "ui/control/WindowManager.h"
 #include "ui/core/testing/ProcessSettingsTesting.h"
@@ -108,11 +112,63 @@ std::u16string TextFrom(const std::uint8_t* data, std::size_t size) {
   return text;
 }
 
-// Builds, attaches, lays out and paints the layout on a window of its own;
-// the manager and the window go at the end.
-void BuildAndPaint(const std::u16string& layout) {
-  HWND window = CreateWindowExW(0, kClassName, u"layout", WS_POPUP, 10, 10, 300, 200, nullptr, nullptr,
-                                GetModuleHandleW(nullptr), nullptr);
+// A mouse event through the platform's input path, at a pixel of the
+// screen (SendInput's 0..65535 across it).
+void SendMouse(DWORD flags, POINT at) {
+  const auto normalised = [](int value, int extent) { return static_cast<LONG>(value * 65535LL / (extent - 1)); };
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = normalised(at.x, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = normalised(at.y, GetSystemMetrics(SM_CYSCREEN));
+  input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof input);
+}
+
+// The client area's point at `x`, `y` quarters of its size, on the screen.
+POINT ClientPoint(HWND window, int x, int y) {
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT point{client.right * x / 4, client.bottom * y / 4};
+  ClientToScreen(window, &point);
+  return point;
+}
+
+// Into the window, a left press on its middle, a right click, a move and the
+// release, so that buttons, separators and links see a press they must
+// finish. Everything after the press is queued before the pump: a press on
+// the caption or a sizing border starts the platform's move loop, which
+// waits for the release.
+void SendInputInto(HWND window) {
+  SendMouse(0, ClientPoint(window, 2, 2));
+  Pump();
+  SendMouse(MOUSEEVENTF_LEFTDOWN, ClientPoint(window, 2, 2));
+  SendMouse(MOUSEEVENTF_RIGHTDOWN, ClientPoint(window, 2, 2));
+  SendMouse(MOUSEEVENTF_RIGHTUP, ClientPoint(window, 2, 2));
+  SendMouse(0, ClientPoint(window, 1, 1));
+  SendMouse(MOUSEEVENTF_LEFTUP, ClientPoint(window, 1, 1));
+  Pump();
+}
+
+// Builds the layout, without a parent and then attached, or under a root
+// the manager already serves.
+void Build(const std::u16string& layout, SkinUI::CWindowManagerUI& manager, bool under_parent) {
+  SkinUI::CSkinBuilder builder;
+  if (!under_parent) {
+    std::unique_ptr<SkinUI::CControlUI> root = builder.Create(layout.c_str(), nullptr, nullptr, &manager);
+    if (root != nullptr) Check(manager.AttachRoot(std::move(root)), "the manager refused a built root");
+    return;
+  }
+  auto root = std::make_unique<SkinUI::CContainerUI>();
+  SkinUI::CContainerUI& parent = *root;
+  Check(manager.AttachRoot(std::move(root)), "the manager refused a parent root");
+  builder.Create(layout.c_str(), nullptr, nullptr, &manager, parent);
+}
+
+// Builds, lays out, paints and gives input to the layout on a window of its
+// own; the manager and the window go at the end.
+void BuildPaintAndClick(const std::u16string& layout, bool under_parent) {
+  HWND window = CreateWindowExW(0, kClassName, u"layout", WS_POPUP | WS_THICKFRAME, 10, 10, 300, 200, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
   Check(window != nullptr, "no window");
   {
     auto manager = std::make_unique<SkinUI::CWindowManagerUI>();
@@ -120,9 +176,7 @@ void BuildAndPaint(const std::u16string& layout) {
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(manager.get()));
     ShowWindow(window, SW_SHOW);
 
-    SkinUI::CSkinBuilder builder;
-    std::unique_ptr<SkinUI::CControlUI> root = builder.Create(layout.c_str(), nullptr, nullptr, manager.get());
-    if (root != nullptr) Check(manager->AttachRoot(std::move(root)), "the manager refused a built root");
+    Build(layout, *manager, under_parent);
     // Nothing, small, and large: presenting a full-HD surface took most of
     // each run (15 runs a second), and 800 x 600 reaches as many layouts.
     static constexpr SIZE kSizes[] = {{0, 0}, {320, 200}, {800, 600}};
@@ -132,6 +186,7 @@ void BuildAndPaint(const std::u16string& layout) {
       UpdateWindow(window);
       Pump();
     }
+    SendInputInto(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
   }
   DestroyWindow(window);
@@ -146,10 +201,10 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::u16string skin_folder = [] {
     SetUpOnce();
-    // The first manager and the first paint of the process make objects
+    // The first manager, paint and input of the process make objects
     // that live for the whole run; they are made here, before any input is
     // counted.
-    BuildAndPaint(u"<Window><Control/></Window>");
+    for (const bool under_parent : {false, true}) BuildPaintAndClick(u"<Window><Button/></Window>", under_parent);
     return MakeSkinFolder();
   }();
   const std::u16string layout = TextFrom(data, size);
@@ -162,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SkinUI::CWindowManagerUI::SetSkinFolder(skin_folder.c_str());
 
   const std::size_t objects_before = plat::LiveGdiObjectCountForTest();
-  BuildAndPaint(layout);
+  BuildPaintAndClick(layout, (size & 1) != 0);
   Check(plat::LiveGdiObjectCountForTest() == objects_before, "GDI objects outlived the manager and its window");
   return 0;
 }

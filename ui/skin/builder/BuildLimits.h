@@ -28,13 +28,20 @@ inline constexpr int kMaxIncludesPerBuild = 256;
 // elements after are skipped. A window shows a few hundred.
 inline constexpr int kMaxControlsPerBuild = 20000;
 
+// Resource elements (Image, Font, Default, lang) one build may register in
+// all, included layouts counted; the elements after are ignored. A window
+// registers tens, but includes repeat a layout's resources hundreds of
+// times, and each font or image holds memory for the manager's life.
+inline constexpr int kMaxResourceElementsPerBuild = 4096;
+
 // A font size is held within 0 and this: the platform draws no font larger
 // (its largest realised height), and the manager negates the size, which
 // the most negative integer does not survive. 0 is the platform's default
 // size.
 inline constexpr int kMaxFontSize = 1024;
 
-// "xmlfile" values are read up to this many characters.
+// Layout names ("xmlfile") longer than this are refused, not cut: a prefix
+// of a name may name another file.
 inline constexpr int kMaxLayoutNameLength = 499;
 
 }  // namespace SkinUI

@@ -11,21 +11,11 @@
 #include "ui/skin/builder/BuildLimits.h"
 #include "ui/skin/builder/ControlTable.h"
 #include "ui/skin/builder/DialogBuilderCallback.h"
+#include "ui/skin/builder/ElementAttributes.h"
 #include "win32/kernel.h"
 #include "win32/resource.h"
 
 namespace SkinUI {
-
-namespace {
-
-// Resource elements take effect as direct children of the root only;
-// among controls they are skipped.
-bool IsResourceElement(LPCWSTR name) {
-  return AttributeNameIs(name, u"Image") || AttributeNameIs(name, u"Font") || AttributeNameIs(name, u"Default") ||
-         AttributeNameIs(name, u"lang");
-}
-
-}  // namespace
 
 CSkinBuilder::CSkinBuilder() : place_{&own_budget_, 0, 1} {}
 
@@ -53,7 +43,9 @@ CSkinBuilder::LevelResult CSkinBuilder::Build(LPCWSTR layout, LPCWSTR resource_t
                                               CControlUI* parent) {
   // A builder of its own starts every build with a full budget; a nested
   // one spends its includer's.
-  if (place_.budget == &own_budget_) own_budget_ = Budget{kMaxIncludesPerBuild, kMaxControlsPerBuild};
+  if (place_.budget == &own_budget_) {
+    own_budget_ = Budget{kMaxIncludesPerBuild, kMaxControlsPerBuild, kMaxResourceElementsPerBuild};
+  }
   resource_type_ = nullptr;
   callback_ = callback;
   if (!Load(layout, resource_type)) return {};
@@ -105,30 +97,29 @@ CSkinBuilder::LevelResult CSkinBuilder::BuildChildren(CXmlNode node, CControlUI*
     std::unique_ptr<CControlUI> control = MakeControl(name);
     if (control == nullptr) continue;
     --place_.budget->controls_left;
-    // Children first, so that a control has them before its own attributes
-    // and before it joins its parent.
+    // Children first, then the control's own attributes, then its parent:
+    // adding registers its name with the manager (and initialises it), so
+    // its attributes must have given it one. A control its parent refuses
+    // just wasted them.
     if (element.HasChild()) BuildChildren(element, control.get(), manager, depth + 1);
+    if (parent != nullptr && !container_fetched) {
+      container = static_cast<IContainerUI*>(parent->FindInterface(u"IContainer"));
+      container_fetched = true;
+    }
+    if (parent != nullptr && container == nullptr) return {};
 
+    // Lent the manager while its attributes are applied, so that setters
+    // reach the manager's fonts, images and colours; then detached again,
+    // for its parent to attach (or AttachRoot, for a tree still being
+    // built).
     CControlUI* made = control.get();
+    if (manager != nullptr) made->AttachManager(manager, nullptr, false);
+    ApplyAttributes(*made, element, manager);
+    if (manager != nullptr) made->AttachManager(nullptr, nullptr, false);
     if (parent != nullptr) {
-      if (!container_fetched) {
-        container = static_cast<IContainerUI*>(parent->FindInterface(u"IContainer"));
-        container_fetched = true;
-      }
-      if (container == nullptr) return {};
       if (!container->AddChild(made)) continue;
       control.release();
     }
-
-    // Attached while its attributes are applied, so that setters reach the
-    // manager's fonts, images and colours; then given back the manager and
-    // parent adding gave it (none but the parent for a tree still being
-    // built: AttachRoot attaches the finished tree for good).
-    CWindowManagerUI* added_manager = made->GetWindowManager();
-    CControlUI* added_parent = made->GetParentControl();
-    if (manager != nullptr) made->AttachManager(manager, nullptr, false);
-    ApplyAttributes(*made, element, manager);
-    if (manager != nullptr) made->AttachManager(added_manager, added_parent, false);
 
     if (result.first == nullptr) {
       result.first = made;
@@ -141,13 +132,10 @@ CSkinBuilder::LevelResult CSkinBuilder::BuildChildren(CXmlNode node, CControlUI*
 }
 
 void CSkinBuilder::Include(CXmlNode element, CControlUI* parent, CWindowManagerUI* manager, int depth) {
-  if (!element.HasAnyAttribute()) return;
-  WCHAR file[kMaxLayoutNameLength + 1] = {};
-  if (!element.CopyAttribute(u"xmlfile", file, kMaxLayoutNameLength)) return;
-  int count = 1;
-  WCHAR count_text[64] = {};
-  if (element.CopyAttribute(u"count", count_text, 63)) count = ParseAttributeInteger(count_text);
-  count = std::clamp(count, 0, kMaxIncludeCount);
+  LPCWSTR file = IncludedLayoutName(element);
+  if (file == nullptr) return;
+  LPCWSTR count_text = LastAttributeValue(element, u"count");
+  const int count = std::clamp(count_text != nullptr ? ParseAttributeInteger(count_text) : 1, 0, kMaxIncludeCount);
   for (int i = 0; i < count && place_.budget->includes_left > 0; ++i) BuildNested(file, parent, manager, depth);
 }
 

@@ -3,7 +3,7 @@
 // language texts) with a window manager, applies the root Window element's
 // attributes to it, and makes one control per element, children before
 // their parent's own attributes, each added to the control of its parent
-// element. Included layouts (ChildLayout, Language) are built by nested
+// element once its own attributes are applied. Included layouts (ChildLayout, Language) are built by nested
 // builders that share this one's bounds (BuildLimits.h). UI thread only.
 #pragma once
 
@@ -53,6 +53,7 @@ class CSkinBuilder {
   struct Budget {
     int includes_left;
     int controls_left;
+    int resources_left;
   };
   // Where a builder stands in a chain of includes.
   struct Place {
@@ -76,7 +77,9 @@ class CSkinBuilder {
   bool LoadFromResource(LPCWSTR number, LPCWSTR resource_type);
 
   // The root's direct children that are resource elements
-  // (SkinBuilderResources.cpp).
+  // (SkinBuilderResources.cpp); among controls they are skipped. Each but
+  // Language spends the build's budget of them.
+  static bool IsResourceElement(LPCWSTR name);
   void RegisterResources(CXmlNode root, CWindowManagerUI& manager, CControlUI* parent);
   void LoadLanguage(CXmlNode element, CWindowManagerUI& manager, CControlUI* parent);
   // The root Window element's attributes (SkinBuilderWindow.cpp).

@@ -1,23 +1,17 @@
 // CSkinBuilder: the resource elements among the root's direct children.
-// Each reads its attributes in written order, so that a repeated attribute
-// counts with its last value.
+// Each reads its attributes in written order (ElementAttributes.h), so that
+// a repeated attribute counts with its last value.
 #include <algorithm>
 
 #include "ui/control/ControlAttributes.h"
 #include "ui/control/WindowManager.h"
 #include "ui/skin/builder/BuildLimits.h"
+#include "ui/skin/builder/ElementAttributes.h"
 #include "ui/skin/builder/SkinBuilder.h"
 
 namespace SkinUI {
 
 namespace {
-
-// The attributes of one element, name by name.
-template <class Visit>
-void ForEachAttribute(CXmlNode element, Visit visit) {
-  const int count = element.AttributeCount();
-  for (int i = 0; i < count; ++i) visit(element.AttributeNameAt(i), element.AttributeValueAt(i));
-}
 
 void RegisterImage(CXmlNode element, CWindowManagerUI& manager) {
   LPCWSTR name = nullptr;
@@ -80,9 +74,18 @@ void RegisterNamedValue(CXmlNode element, Register register_value) {
 
 }  // namespace
 
+bool CSkinBuilder::IsResourceElement(LPCWSTR name) {
+  return AttributeNameIs(name, u"Image") || AttributeNameIs(name, u"Font") || AttributeNameIs(name, u"Default") ||
+         AttributeNameIs(name, u"lang");
+}
+
 void CSkinBuilder::RegisterResources(CXmlNode root, CWindowManagerUI& manager, CControlUI* parent) {
   for (CXmlNode element = root.FirstChild(); element.IsBound(); element = element.NextSibling()) {
     LPCWSTR name = element.ElementName();
+    if (IsResourceElement(name)) {
+      if (place_.budget->resources_left <= 0) continue;
+      --place_.budget->resources_left;
+    }
     if (AttributeNameIs(name, u"Image")) {
       RegisterImage(element, manager);
     } else if (AttributeNameIs(name, u"Font")) {
@@ -100,18 +103,13 @@ void CSkinBuilder::RegisterResources(CXmlNode root, CWindowManagerUI& manager, C
 }
 
 void CSkinBuilder::LoadLanguage(CXmlNode element, CWindowManagerUI& manager, CControlUI* parent) {
-  if (LanguageLoaded() || !element.HasAnyAttribute()) return;
-  LPCWSTR file = nullptr;
-  ForEachAttribute(element, [&](LPCWSTR attribute, LPCWSTR value) {
-    if (AttributeNameIs(attribute, u"xmlfile")) file = value;
-  });
+  if (LanguageLoaded()) return;
+  LPCWSTR file = IncludedLayoutName(element);
   if (file == nullptr) return;
-  WCHAR name[kMaxLayoutNameLength + 1] = {};
-  for (int i = 0; i < kMaxLayoutNameLength && file[i] != u'\0'; ++i) name[i] = file[i];
   // Set before the file is built, so that a Language element inside it
   // loads nothing either.
   LanguageLoaded() = true;
-  BuildNested(name, parent, &manager, place_.element_depth);
+  BuildNested(file, parent, &manager, place_.element_depth);
 }
 
 }  // namespace SkinUI

@@ -18,21 +18,24 @@ CUIRect RectangleOf(LPCWSTR value) {
   return CUIRect(v[0], v[1], v[2], v[3]);
 }
 
-// The initial size resizes the window at once: it is held within what the
-// platform lets a window be dragged to, as a skin could otherwise ask for a
-// surface of many gigabytes.
-void SetInitialSize(CWindowManagerUI& manager, LPCWSTR value) {
+// A size of the window ("size", "mininfo", "maxinfo"), held within what the
+// platform lets a window be dragged to: the initial size resizes the window
+// at once, and a sizable window is raised at every resize to its smallest
+// track size, so a skin could otherwise ask for a surface of many
+// gigabytes. A negative size is none.
+SIZE DraggableSizeOf(LPCWSTR value) {
   int v[2];
   ParseAttributeIntegers(value, v, 2);
-  manager.SetInitialSize(std::clamp(v[0], 0, GetSystemMetrics(SM_CXMAXTRACK)),
-                         std::clamp(v[1], 0, GetSystemMetrics(SM_CYMAXTRACK)));
+  return SIZE{std::clamp(v[0], 0, GetSystemMetrics(SM_CXMAXTRACK)),
+              std::clamp(v[1], 0, GetSystemMetrics(SM_CYMAXTRACK))};
 }
 
 void ApplyWindowAttribute(CWindowManagerUI& manager, LPCWSTR name, LPCWSTR value) {
   auto is = [name](LPCWSTR expected) { return AttributeNameIs(name, expected); };
   int v[4];
   if (is(u"size")) {
-    SetInitialSize(manager, value);
+    const SIZE size = DraggableSizeOf(value);
+    manager.SetInitialSize(size.cx, size.cy);
   } else if (is(u"sizebox")) {
     manager.SetSizingBorder(RectangleOf(value));
   } else if (is(u"caption")) {
@@ -41,11 +44,11 @@ void ApplyWindowAttribute(CWindowManagerUI& manager, LPCWSTR name, LPCWSTR value
     ParseAttributeIntegers(value, v, 4);
     manager.SetCornerRounding(v[0], v[1], v[2], v[3]);
   } else if (is(u"mininfo")) {
-    ParseAttributeIntegers(value, v, 2);
-    manager.SetMinimumTrackSize(v[0], v[1]);
+    const SIZE size = DraggableSizeOf(value);
+    manager.SetMinimumTrackSize(size.cx, size.cy);
   } else if (is(u"maxinfo")) {
-    ParseAttributeIntegers(value, v, 2);
-    manager.SetMaximumTrackSize(v[0], v[1]);
+    const SIZE size = DraggableSizeOf(value);
+    manager.SetMaximumTrackSize(size.cx, size.cy);
   } else if (is(u"showdirty")) {
     manager.SetShowDirty(ParseAttributeBoolean(value));
   } else if (is(u"alpha")) {

@@ -52,12 +52,57 @@ const IncludeCase kIncludeCases[] = {
     {"WithoutAttributesIgnored", R"(<ChildLayout/>)", "root(a,z)"},
     {"WithoutXmlFileIgnored", R"(<ChildLayout count="2"/>)", "root(a,z)"},
     {"MissingFileAddsNothing", R"(<ChildLayout xmlfile="missing.xml"/>)", "root(a,z)"},
+    // As with every element, a repeated attribute counts with its last value.
+    {"TheLastFileAndCountCount", R"(<ChildLayout xmlfile="row.xml" count="3" xmlfile="missing.xml"/>)", "root(a,z)"},
+    {"TheLastCountCounts", R"(<ChildLayout count="0" xmlfile="row.xml" count="2"/>)",
+     "root(a,x,y(w),x,y(w),z)"},
     {"NestedInAControlOfTheLayout",
      R"(<Container name="box"><ChildLayout xmlfile="row.xml" count="2"/></Container>)",
      "root(a,box(x,y(w),x,y(w)),z)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IncludedTreeTest, ::testing::ValuesIn(kIncludeCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+struct LongNameCase {
+  const char* label;
+  const char* includes;  // naming "LONG", then including the layout "row.xml"
+  std::size_t long_name_length;
+  bool row_included;
+};
+
+class LongLayoutNameTest : public SkinBuilderIncludeTest, public ::testing::WithParamInterface<LongNameCase> {};
+
+// A name past the bound is refused whole, as if there were none; cut to its
+// first characters it could name another file. No file has a name this
+// long (the platform opens none so long), so what shows whether the name
+// was taken is what comes after it: a Language element taken is the
+// process's one, and includes taken spend the build's budget.
+TEST_P(LongLayoutNameTest, IsTakenOnlyWithinTheBound) {
+  WriteLayout("row.xml", R"(<Window><lang name="row" value="included"/><Control name="x"/></Window>)");
+  std::string includes = GetParam().includes;
+  for (std::size_t at = includes.find("LONG"); at != std::string::npos; at = includes.find("LONG")) {
+    includes.replace(at, 4, std::string(GetParam().long_name_length, 'f'));
+  }
+  ASSERT_NE(Build("<Window>" + includes + R"(<Control name="z"/></Window>)"), nullptr);
+  EXPECT_EQ(SkinUI::CWindowManagerUI::LanguageText(u"row") != nullptr, GetParam().row_included);
+}
+
+constexpr std::size_t kBound = SkinUI::kMaxLayoutNameLength;
+// More includes than a build may make, then the row.
+constexpr const char* kIncludesPastTheBudget =
+    R"(<ChildLayout xmlfile="LONG" count="100"/><ChildLayout xmlfile="LONG" count="100"/>)"
+    R"(<ChildLayout xmlfile="LONG" count="100"/><ChildLayout xmlfile="row.xml"/>)";
+static_assert(3 * SkinUI::kMaxIncludeCount > SkinUI::kMaxIncludesPerBuild);
+
+const LongNameCase kLongNameCases[] = {
+    {"ChildLayoutAtTheBound", kIncludesPastTheBudget, kBound, false},
+    {"ChildLayoutPastTheBound", kIncludesPastTheBudget, kBound + 1, true},
+    {"LanguageAtTheBound", R"(<Language xmlfile="LONG"/><Language xmlfile="row.xml"/>)", kBound, false},
+    {"LanguagePastTheBound", R"(<Language xmlfile="LONG"/><Language xmlfile="row.xml"/>)", kBound + 1, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LongLayoutNameTest, ::testing::ValuesIn(kLongNameCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SkinBuilderIncludeTest, AnIncludedLayoutsResourcesAndWindowAttributesTakeEffect) {

@@ -13,6 +13,7 @@
 #include "ui/control/Container.h"
 #include "ui/control/WindowManager.h"
 #include "ui/render/SkinImage.h"
+#include "ui/skin/builder/BuildLimits.h"
 #include "ui/skin/builder/SkinBuilder.h"
 #include "ui/skin/builder/testing/SkinBuilderTesting.h"
 
@@ -152,6 +153,29 @@ TEST_F(SkinBuilderResourcesTest, OnlyTheFirstLanguageElementOfTheProcessLoadsIts
   ASSERT_NE(builder.Create(u"<Window><Language xmlfile=\"de.xml\"/><Control/></Window>", nullptr, nullptr, &other),
             nullptr);
   EXPECT_EQ(Text(CWindowManagerUI::LanguageText(u"farewell")), "Tschuess");
+}
+
+TEST_F(SkinBuilderResourcesTest, ABuildRegistersAtMostItsBudgetOfResourceElementsIncludesCounted) {
+  // The including layout's one text and the first include's fonts spend
+  // the budget; the elements after, of every kind, and the later includes
+  // register nothing.
+  std::string many = "<Window>";
+  for (int i = 0; i < SkinUI::kMaxResourceElementsPerBuild - 1; ++i) many += R"(<Font name="Tahoma"/>)";
+  many += R"(<lang name="late" value="x"/><Default name="Control" value="bkcolor=&quot;#FF123456&quot;"/>)";
+  many += R"(<Font name="Verdana"/></Window>)";
+  WriteLayout("many.xml", many);
+  auto built = Build(R"(<Window><lang name="early" value="y"/><Container name="root">)"
+                     R"(<ChildLayout xmlfile="many.xml" count="3"/><Control name="c"/></Container></Window>)");
+  ASSERT_EQ(TreeOf(built.get()), "root(c)");
+  EXPECT_EQ(manager().FontCount(), SkinUI::kMaxResourceElementsPerBuild - 1);
+  EXPECT_EQ(Text(CWindowManagerUI::LanguageText(u"early")), "y");
+  EXPECT_EQ(Text(CWindowManagerUI::LanguageText(u"late")), "<null>");
+  EXPECT_EQ(manager().DefaultAttributesFor(u"Control"), nullptr);
+  // The budget is the build's: the same builder starts the next one afresh.
+  SkinUI::CSkinBuilder builder;
+  ASSERT_NE(builder.Create(u"<Window><Font name=\"Tahoma\"/><Control/></Window>", nullptr, nullptr, &manager()),
+            nullptr);
+  EXPECT_EQ(manager().FontCount(), SkinUI::kMaxResourceElementsPerBuild);
 }
 
 TEST_F(SkinBuilderResourcesTest, ResourceElementsAmongControlsHaveNoEffect) {

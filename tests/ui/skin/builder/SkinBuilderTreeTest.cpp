@@ -90,14 +90,28 @@ CControlUI* MakeFactoryControl(LPCWSTR name) {
   return control;
 }
 
-TEST_F(SkinBuilderTreeTest, ChildrenComeBeforeTheirParentsAttributesWhichSeeTheManager) {
-  std::string log;
-  g_log = &log;
+// The log the recording containers write to, for one test and taken away
+// again however the test ends.
+class RecordingContainerTest : public SkinBuilderTreeTest {
+ protected:
+  void SetUp() override {
+    SkinBuilderTreeTest::SetUp();
+    g_log = &log_;
+  }
+  void TearDown() override {
+    g_log = nullptr;
+    SkinBuilderTreeTest::TearDown();
+  }
+
+  std::string log_;
+};
+
+TEST_F(RecordingContainerTest, ChildrenComeBeforeTheirParentsAttributesWhichSeeTheManager) {
   CWindowManagerUI::ControlFactories().Add(reinterpret_cast<void*>(&MakeRecordingContainer));
   auto built = Build(R"(<Window><Recording name="outer"><Recording name="inner"><Control/><Control/></Recording>)"
                      R"(<Control/></Recording></Window>)");
   EXPECT_EQ(TreeOf(built.get()), "outer(inner(ControlUI,ControlUI),ControlUI)");
-  EXPECT_EQ(log, "inner:2 children, managed;outer:2 children, managed;");
+  EXPECT_EQ(log_, "inner:2 children, managed;outer:2 children, managed;");
   // Detached again afterwards, for AttachRoot; the children know their
   // parents.
   EXPECT_EQ(built->GetWindowManager(), nullptr);
@@ -106,7 +120,6 @@ TEST_F(SkinBuilderTreeTest, ChildrenComeBeforeTheirParentsAttributesWhichSeeTheM
   EXPECT_EQ(outer->GetChildAt(0)->GetWindowManager(), nullptr);
   ASSERT_TRUE(manager().AttachRoot(std::move(built)));
   EXPECT_EQ(outer->GetChildAt(0)->GetWindowManager(), &manager());
-  g_log = nullptr;
 }
 
 TEST_F(SkinBuilderTreeTest, FactoriesAreAskedBeforeTheCallbackForNamesTheTableLacks) {
@@ -132,11 +145,14 @@ TEST_F(SkinBuilderTreeTest, UnderAParentTheBuiltControlsJoinItAndTheFirstIsRetur
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(test_support::Utf8(first->GetControlName()), "a");
   // Added to a tree the manager serves, they stay attached to it, names
-  // and all.
+  // and all: those of the top level too, which their attributes gave them
+  // before they joined.
   EXPECT_EQ(first->GetWindowManager(), &manager());
   EXPECT_EQ(first->GetParentControl(), root);
   auto* b = static_cast<CContainerUI*>(root->GetChildAt(1));
   ASSERT_NE(b, nullptr);
+  EXPECT_EQ(manager().FindControlByName(u"a"), first);
+  EXPECT_EQ(manager().FindControlByName(u"b"), b);
   EXPECT_EQ(manager().FindControlByName(u"c"), b->GetChildAt(0));
 }
 

@@ -126,6 +126,22 @@ const AttributeCase kAttributeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, WindowAttributeTest, ::testing::ValuesIn(kAttributeCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A sizable window is raised at every resize to its smallest track size,
+// so the track sizes are held as "size" is; a negative one to nothing (the
+// platform's own).
+TEST_F(SkinBuilderWindowTest, TrackSizesOfASizableWindowAreHeldToTheLargestTrackSize) {
+  CreateManagedWindow(RECT{100, 50, 400, 250}, WS_POPUP | WS_THICKFRAME | WS_VISIBLE);
+  ASSERT_NE(Build(R"(<Window mininfo="6000,6000" maxinfo="100000,-7" size="400,300"><Control/></Window>)"), nullptr);
+  const int largest_cx = GetSystemMetrics(SM_CXMAXTRACK);
+  const int largest_cy = GetSystemMetrics(SM_CYMAXTRACK);
+  ExpectSize(manager().MinimumTrackSize(), largest_cx, largest_cy);
+  ExpectSize(manager().MaximumTrackSize(), largest_cx, 0);
+  RECT frame{};
+  ASSERT_TRUE(GetWindowRect(window(), &frame));
+  EXPECT_LE(frame.right - frame.left, largest_cx);
+  EXPECT_LE(frame.bottom - frame.top, largest_cy);
+}
+
 TEST_F(SkinBuilderWindowTest, OnlyAWindowRootOfAManagerWithAWindowSetsAttributes) {
   // Another root name: no window attributes, but the controls.
   EXPECT_EQ(TreeOf(Build(R"(<Dialog size="500,400" bktrans="true"><Control name="a"/></Dialog>)").get()), "a");
