@@ -77,8 +77,11 @@ std::u16string MakeSkinFolder() {
   return std::u16string(g_skin_folder.begin(), g_skin_folder.end()) + u"/";
 }
 
-// As a skinned window: every message to its manager first.
+// As a skinned window: its client is the whole window (a skinned window
+// draws its own frame, and the per-pixel alpha path presents the client as
+// the window's picture), and every message goes to its manager first.
 LRESULT CALLBACK ManagedProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCALCSIZE) return 0;
   auto* manager = reinterpret_cast<SkinUI::CWindowManagerUI*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (manager != nullptr) {
     LRESULT result = 0;
