@@ -1,7 +1,7 @@
-// The game window's skin as a player first sees it, at 1280 x 800 on the
-// headless display: the presented pixels are saved as
-// <build>/test-artefacts/GameWindowPicture.AtStartSize/GameWnd-1280x800.png
-// for a person to look at, and the parts a player cannot miss are checked.
+// The windows' skins as a player first sees them on the headless display:
+// the game window at 1280 x 800 and the login window at its own size. The
+// presented pixels are saved under <build>/test-artefacts/<test>/ for a
+// person to look at, and the parts a player cannot miss are checked.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -66,6 +66,33 @@ TEST_F(GameWindowPicture, AtStartSize) {
     EXPECT_GT(CountPixels(picture, RECT{left + 30, 3, left + 60, 31}, differs_from_the_bar), 30) << "caption";
   }
   EXPECT_GT(CountPixels(picture, RECT{1280 - 29, 3, 1280, 31}, differs_from_the_bar), 30) << "close button";
+}
+
+using LoginWindowPicture = ShippedLayoutTest;
+
+TEST_F(LoginWindowPicture, AtItsSize) {
+  ASSERT_NE(BuildAndLayOut(u"login.xml"), nullptr);
+  InvalidateRect(window(), nullptr, FALSE);
+  test_support::PumpManaged();
+  // Per-pixel alpha: the picture is the window's layered image.
+  const PixelImage picture = test_support::PresentedImage(window());
+  ASSERT_EQ(picture.width, 996);
+  ASSERT_EQ(picture.height, 681);
+  const auto path = test_support::TestArtefactFolder() / "login-996x681.png";
+  EXPECT_TRUE(test_support::WritePng(path, picture));
+  std::printf("the login window's picture: %s\n", path.c_str());
+
+  const auto alpha = [&](int x, int y) { return Channel(picture.At(x, y), 24); };
+  EXPECT_EQ(alpha(2, 2), 0) << "the artwork's transparent margin shows the desktop";
+  EXPECT_EQ(alpha(498, 600), 255) << "the artwork itself is opaque";
+  // Each button draws its normal image over the artwork.
+  const auto differs_from_the_artwork = [&](std::uint32_t p) { return p != picture.At(200, 145); };
+  for (const RECT button : {RECT{298, 128, 428, 171}, RECT{688, 128, 818, 171}, RECT{836, 136, 868, 168},
+                            RECT{846, 103, 881, 138}}) {
+    SCOPED_TRACE(button.left);
+    EXPECT_GT(CountPixels(picture, button, differs_from_the_artwork),
+              (button.right - button.left) * (button.bottom - button.top) / 2);
+  }
 }
 
 }  // namespace
