@@ -58,11 +58,15 @@ bool Build(Built& built) {
   return built.root != nullptr;
 }
 
-// The layout's "size" has made the window 900 x 600: back to full HD, then
-// the tree goes to the manager.
-bool AttachAtFullSize(Built& built) {
-  SetWindowPos(built.window.hwnd(), nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  return built.window.Attach(std::move(built.root)) != nullptr;
+// A fresh window with the game window's tree built and attached at full HD
+// (the layout's "size" has made the window 900 x 600); null when that
+// failed.
+std::unique_ptr<Built> AttachedAtFullSize() {
+  std::unique_ptr<Built> built = MakeWindow();
+  if (built == nullptr || !Build(*built)) return nullptr;
+  SetWindowPos(built->window.hwnd(), nullptr, 0, 0, kWidth, kHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (built->window.Attach(std::move(built->root)) == nullptr) return nullptr;
+  return built;
 }
 
 void BM_BuildGameWindow(benchmark::State& state) {
@@ -94,8 +98,8 @@ BENCHMARK(BM_BuildGameWindow)->Iterations(kIterations)->Unit(benchmark::kMicrose
 void BM_FirstLayoutGameWindow(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<Built> built = MakeWindow();
-    if (built == nullptr || !Build(*built) || !AttachAtFullSize(*built)) {
+    std::unique_ptr<Built> built = AttachedAtFullSize();
+    if (built == nullptr) {
       state.SkipWithError("GameWnd.xml was not built");
       return;
     }
@@ -112,8 +116,8 @@ BENCHMARK(BM_FirstLayoutGameWindow)->Iterations(kIterations)->Unit(benchmark::kM
 void BM_FirstPaintGameWindow(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<Built> built = MakeWindow();
-    if (built == nullptr || !Build(*built) || !AttachAtFullSize(*built)) {
+    std::unique_ptr<Built> built = AttachedAtFullSize();
+    if (built == nullptr) {
       state.SkipWithError("GameWnd.xml was not built");
       return;
     }
