@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "ui/control/Control.h"
 #include "ui/control/EdgeArithmetic.h"
@@ -36,6 +37,21 @@ CUIRect WithSpan(const RECT& rect, BoxAxis axis, Span span) {
 }
 
 std::int64_t Along(POINT point, BoxAxis axis) { return axis == BoxAxis::kHorizontal ? point.x : point.y; }
+
+// The layout's length after a step that would make it `wanted`, held to
+// its limits; nothing when the step is ignored because the length is
+// already at the limit it would pass.
+std::optional<std::int64_t> HeldLength(std::int64_t wanted, std::int64_t length, int minimum, int maximum) {
+  if (wanted <= minimum) {
+    if (length <= minimum) return std::nullopt;
+    wanted = minimum;
+  }
+  if (wanted >= maximum) {
+    if (length >= maximum) return std::nullopt;
+    wanted = maximum;
+  }
+  return wanted;
+}
 
 }  // namespace
 
@@ -124,29 +140,15 @@ void CBoxLayoutSeparator::Drag(POINT point) {
   if (n > 0) {
     if (delta > 0 && mouse < span.high + reach) return;
     if (delta < 0 && mouse > span.high) return;
-    std::int64_t high = span.high + delta;
-    if (high - span.low <= minimum) {
-      if (length <= minimum) return;
-      high = span.low + minimum;
-    }
-    if (high - span.low >= maximum) {
-      if (length >= maximum) return;
-      high = span.low + maximum;
-    }
-    span.high = high;
+    const std::optional<std::int64_t> held = HeldLength(length + delta, length, minimum, maximum);
+    if (!held) return;
+    span.high = span.low + *held;
   } else {
     if (delta > 0 && mouse < span.low) return;
     if (delta < 0 && mouse > span.low + reach) return;
-    std::int64_t low = span.low + delta;
-    if (span.high - low <= minimum) {
-      if (length <= minimum) return;
-      low = span.high - minimum;
-    }
-    if (span.high - low >= maximum) {
-      if (length >= maximum) return;
-      low = span.high - maximum;
-    }
-    span.low = low;
+    const std::optional<std::int64_t> held = HeldLength(length - delta, length, minimum, maximum);
+    if (!held) return;
+    span.low = span.high - *held;
   }
 
   CUIRect area = StripOf(drag_rect_);

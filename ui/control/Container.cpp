@@ -163,9 +163,7 @@ void CContainerUI::SetAcceptsMouse(bool accepts) {
 void CContainerUI::ApplyAttribute(LPCWSTR name, LPCWSTR value) {
   auto is = [name](LPCWSTR expected) { return AttributeNameIs(name, expected); };
   if (is(u"inset")) {
-    int v[4];
-    ParseAttributeIntegers(value, v, 4);
-    SetInsetRect(CUIRect(v[0], v[1], v[2], v[3]));
+    SetInsetRect(ParseAttributeRect(value));
   } else if (is(u"mousechild")) {
     SetChildrenAcceptMouse(ParseAttributeBoolean(value));
   } else if (is(u"vscrollbar")) {

@@ -41,9 +41,7 @@ void CControlUI::ApplyAttribute(LPCWSTR name, LPCWSTR value) {
     ParseAttributeIntegers(value, v, 4);
     SetRelativeLayout(v[0], v[1], v[2], v[3]);
   } else if (is(u"padding")) {
-    int v[4];
-    ParseAttributeIntegers(value, v, 4);
-    SetPaddingRect(CUIRect(v[0], v[1], v[2], v[3]));
+    SetPaddingRect(ParseAttributeRect(value));
   } else if (is(u"bkcolor") || is(u"bkcolor1")) {
     SetBackgroundColor(ParseAttributeColor(value, true));
   } else if (is(u"bkcolor2")) {

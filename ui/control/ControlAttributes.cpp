@@ -58,6 +58,12 @@ void ParseAttributeIntegers(LPCWSTR text, int* values, int count) {
   }
 }
 
+CUIRect ParseAttributeRect(LPCWSTR text) {
+  int v[4];
+  ParseAttributeIntegers(text, v, 4);
+  return CUIRect(v[0], v[1], v[2], v[3]);
+}
+
 DWORD ParseAttributeColor(LPCWSTR text, bool skip_leading_controls) {
   if (text == nullptr) return 0;
   LPCWSTR p = text;

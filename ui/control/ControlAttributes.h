@@ -2,6 +2,7 @@
 // colours and booleans, read the same way wherever a skin value is read.
 #pragma once
 
+#include "ui/core/UIRect.h"
 #include "win32/types.h"
 
 namespace SkinUI {
@@ -16,6 +17,10 @@ int ParseAttributeInteger(LPCWSTR text, LPCWSTR* end = nullptr);
 // end (one separator character, normally a comma); the numbers missing at
 // the end are 0.
 void ParseAttributeIntegers(LPCWSTR text, int* values, int count);
+
+// Four integers as a rectangle's left, top, right and bottom (insets,
+// paddings, borders), read as ParseAttributeIntegers reads them.
+CUIRect ParseAttributeRect(LPCWSTR text);
 
 // An optional "#", then hexadecimal digits as 0xAARRGGBB (more than eight
 // digits saturate to 0xFFFFFFFF). `skip_leading_controls` skips characters

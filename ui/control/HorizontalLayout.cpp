@@ -8,7 +8,6 @@
 #include "ui/control/BoxLayoutGeometry.h"
 #include "ui/control/ControlAttributes.h"
 #include "ui/control/EdgeArithmetic.h"
-#include "ui/control/ScrollBar.h"
 #include "ui/core/UIEvent.h"
 
 namespace SkinUI {
@@ -26,15 +25,12 @@ UINT CHorizontalLayoutUI::GetBehaviorFlags() const { return separator_.WantsCurs
 
 void CHorizontalLayoutUI::SetPosition(const RECT& rect) {
   CControlUI::SetPosition(rect);
-  CUIRect rc = RectLessInset(position_, inset_);
+  // Unlike the vertical layout, the empty case keeps the bars' room.
   if (children_.IsEmpty()) {
-    UpdateScrollBars(rc, 0, 0);
+    UpdateScrollBars(RectLessInset(position_, inset_), 0, 0);
     return;
   }
-  const bool vertical_bar = vertical_bar_ != nullptr && vertical_bar_->IsShown();
-  const bool horizontal_bar = horizontal_bar_ != nullptr && horizontal_bar_->IsShown();
-  if (vertical_bar) rc.right = ClampEdge(std::int64_t{rc.right} - vertical_bar_->GetDeclaredWidth());
-  if (horizontal_bar) rc.bottom = ClampEdge(std::int64_t{rc.bottom} - horizontal_bar_->GetDeclaredHeight());
+  const CUIRect rc = ClientRect();
 
   const CUISize scroll_offset = GetScrollOffset();
   const std::int64_t available_width = std::int64_t{rc.Width()} + GetScrollRange().cx;

@@ -26,8 +26,8 @@ constexpr AlignmentValue kAlignmentValues[] = {
     {u"center+bottom", false, DT_SINGLELINE | DT_BOTTOM | DT_CENTER},
 };
 
-// The alignment of the first word of `words` that `value` contains, in
-// order: near, centre, far. False when it contains none.
+// The alignment of the first of `near`, "center" and `far` that `value`
+// contains, in that order. False when it contains none.
 bool FindEffectAlignment(const CUIString& value, LPCWSTR near, LPCWSTR far, Gdiplus::StringAlignment* align) {
   if (value.Find(near) >= 0) {
     *align = Gdiplus::StringAlignmentNear;
@@ -70,9 +70,7 @@ void CLabelUI::ApplyAttribute(LPCWSTR name, LPCWSTR value) {
   } else if (is(u"disabledtextcolor")) {
     SetDisabledTextColor(ParseAttributeColor(value));
   } else if (is(u"textpadding")) {
-    int v[4];
-    ParseAttributeIntegers(value, v, 4);
-    SetTextPadding(CUIRect(v[0], v[1], v[2], v[3]));
+    SetTextPadding(ParseAttributeRect(value));
   } else if (is(u"showhtml")) {
     SetShowFormattedText(ParseAttributeBoolean(value));
   } else if (is(u"enabledeffect")) {

@@ -3,7 +3,6 @@
 #include "ui/control/Text.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "ui/control/ControlAttributes.h"
@@ -62,12 +61,10 @@ CUISize CTextUI::MeasureSize(SIZE available) {
   } else {
     CSkinRenderer::PaintPlainText(manager_->PaintDC(), manager_, rect, text_.Data(), text_color_, font_, format);
   }
-  const auto measured_width = std::clamp<long long>(static_cast<long long>(rect.right) + text_padding_.right, 0,
-                                                    INT_MAX);
-  const auto measured_height = std::clamp<long long>(
-      static_cast<long long>(rect.bottom) - rect.top + text_padding_.top + text_padding_.bottom, 0, INT_MAX);
-  const int height = GetDeclaredHeight() > 0 ? GetDeclaredHeight() : static_cast<int>(measured_height);
-  return CUISize(static_cast<int>(measured_width), height);
+  const int measured_width = std::max(0, ClampEdge(std::int64_t{rect.right} + text_padding_.right));
+  const int measured_height = std::max(
+      0, ClampEdge(std::int64_t{rect.bottom} - rect.top + text_padding_.top + text_padding_.bottom));
+  return CUISize(measured_width, GetDeclaredHeight() > 0 ? GetDeclaredHeight() : measured_height);
 }
 
 void CTextUI::PaintTextContent(HDC dc) {

@@ -8,7 +8,6 @@
 #include "ui/control/BoxLayoutGeometry.h"
 #include "ui/control/ControlAttributes.h"
 #include "ui/control/EdgeArithmetic.h"
-#include "ui/control/ScrollBar.h"
 #include "ui/core/UIEvent.h"
 
 namespace SkinUI {
@@ -26,12 +25,8 @@ UINT CVerticalLayoutUI::GetBehaviorFlags() const { return separator_.WantsCursor
 
 void CVerticalLayoutUI::SetPosition(const RECT& rect) {
   CControlUI::SetPosition(rect);
-  CUIRect rc = RectLessInset(position_, inset_);
   // Unlike the horizontal layout, the bars come off before the empty case.
-  const bool vertical_bar = vertical_bar_ != nullptr && vertical_bar_->IsShown();
-  const bool horizontal_bar = horizontal_bar_ != nullptr && horizontal_bar_->IsShown();
-  if (vertical_bar) rc.right = ClampEdge(std::int64_t{rc.right} - vertical_bar_->GetDeclaredWidth());
-  if (horizontal_bar) rc.bottom = ClampEdge(std::int64_t{rc.bottom} - horizontal_bar_->GetDeclaredHeight());
+  const CUIRect rc = ClientRect();
   if (children_.IsEmpty()) {
     UpdateScrollBars(rc, 0, 0);
     return;

@@ -12,12 +12,6 @@ namespace SkinUI {
 
 namespace {
 
-CUIRect RectangleOf(LPCWSTR value) {
-  int v[4];
-  ParseAttributeIntegers(value, v, 4);
-  return CUIRect(v[0], v[1], v[2], v[3]);
-}
-
 // A size of the window ("size", "mininfo", "maxinfo"), held within what the
 // platform lets a window be dragged to: the initial size resizes the window
 // at once, and a sizable window is raised at every resize to its smallest
@@ -37,9 +31,9 @@ void ApplyWindowAttribute(CWindowManagerUI& manager, LPCWSTR name, LPCWSTR value
     const SIZE size = DraggableSizeOf(value);
     manager.SetInitialSize(size.cx, size.cy);
   } else if (is(u"sizebox")) {
-    manager.SetSizingBorder(RectangleOf(value));
+    manager.SetSizingBorder(ParseAttributeRect(value));
   } else if (is(u"caption")) {
-    manager.SetCaptionArea(RectangleOf(value));
+    manager.SetCaptionArea(ParseAttributeRect(value));
   } else if (is(u"roundcorner")) {
     ParseAttributeIntegers(value, v, 4);
     manager.SetCornerRounding(v[0], v[1], v[2], v[3]);
@@ -70,11 +64,11 @@ void ApplyWindowAttribute(CWindowManagerUI& manager, LPCWSTR name, LPCWSTR value
   } else if (is(u"aero")) {
     manager.SetGlassFrame(ParseAttributeBoolean(value));
   } else if (is(u"margins")) {
-    manager.SetFrameMargins(RectangleOf(value));
+    manager.SetFrameMargins(ParseAttributeRect(value));
   } else if (is(u"shadow")) {
     manager.SetShadow(ParseAttributeBoolean(value));
   } else if (is(u"shadowborder")) {
-    manager.SetShadowBorder(RectangleOf(value));
+    manager.SetShadowBorder(ParseAttributeRect(value));
   } else if (is(u"shadowimage")) {
     manager.SetShadowImage(value);
   }
