@@ -1,11 +1,10 @@
-// CHorizontalLayoutUI: the left-to-right layout pass and the separator's
-// wiring.
+// CHorizontalLayoutUI: the left-to-right layout pass (run by BoxLayoutPass.h)
+// and the separator's wiring.
 #include "ui/control/HorizontalLayout.h"
 
-#include <algorithm>
 #include <cstdint>
 
-#include "ui/control/BoxLayoutGeometry.h"
+#include "ui/control/BoxLayoutPass.h"
 #include "ui/control/ControlAttributes.h"
 #include "ui/control/EdgeArithmetic.h"
 #include "ui/core/UIEvent.h"
@@ -31,77 +30,8 @@ void CHorizontalLayoutUI::SetPosition(const RECT& rect) {
     return;
   }
   const CUIRect rc = ClientRect();
-
-  const CUISize scroll_offset = GetScrollOffset();
-  const std::int64_t available_width = std::int64_t{rc.Width()} + GetScrollRange().cx;
-  const std::int64_t available_height = rc.Height();
-  const CUISize available(ClampEdge(available_width), ClampEdge(available_height));
-  const std::int64_t gap = child_gap_;
-
-  // What the children with a width and every padding and gap need, and how
-  // many children share the rest.
-  std::int64_t needed = 0;
-  int adjustable = 0;
-  int placed = 0;
-  for (int i = 0; i < children_.Count(); ++i) {
-    CControlUI* child = children_[i];
-    if (!child->IsShown() || child->IsFloating()) continue;
-    std::int64_t width = child->MeasureSize(available).cx;
-    if (width == 0) {
-      ++adjustable;
-    } else {
-      width = ClampToLimits(width, child->GetMinimumWidth(), child->GetMaximumWidth());
-    }
-    const CUIRect padding = child->GetPaddingRect();
-    needed += width + padding.left + padding.right;
-    ++placed;
-  }
-  needed += (placed - 1) * gap;
-  std::int64_t expand = 0;
-  if (adjustable > 0) expand = std::max<std::int64_t>(0, (available_width - needed) / adjustable);
-
-  std::int64_t remaining_width = available_width;
-  std::int64_t x = std::int64_t{rc.left} - scroll_offset.cx;
-  // Only the fixed widths come off as children are placed, so the paddings
-  // and gaps of those before the last adjustable child are taken from it
-  // once more.
-  std::int64_t fixed_remaining = needed;
-  int adjusted = 0;
-  std::int64_t total = 0;
-  for (int i = 0; i < children_.Count(); ++i) {
-    CControlUI* child = children_[i];
-    if (!child->IsShown()) continue;
-    if (child->IsFloating()) {
-      PlaceFloatingChild(i);
-      continue;
-    }
-    const CUIRect p = child->GetPaddingRect();
-    remaining_width -= p.left;
-    std::int64_t width = child->MeasureSize(CUISize(ClampEdge(remaining_width), available.cy)).cx;
-    if (width == 0) {
-      ++adjusted;
-      width = expand;
-      if (adjusted == adjustable) width = std::max<std::int64_t>(0, remaining_width - p.right - fixed_remaining);
-      width = ClampToLimits(width, child->GetMinimumWidth(), child->GetMaximumWidth());
-    } else {
-      width = ClampToLimits(width, child->GetMinimumWidth(), child->GetMaximumWidth());
-      fixed_remaining -= width;
-    }
-    std::int64_t height = child->GetDeclaredHeight();
-    if (height == 0) height = std::max<std::int64_t>(0, available_height - p.top - p.bottom);
-    height = ClampToLimits(height, child->GetMinimumHeight(), child->GetMaximumHeight());
-
-    // The right edge takes the right padding in, the bottom edge leaves the
-    // bottom padding out.
-    const std::int64_t left = x + p.left;
-    const std::int64_t top = std::int64_t{rc.top} + p.top;
-    child->SetPosition(ClampedRect(left, top, left + width + p.right, top + height));
-
-    x += width + gap + p.left + p.right;
-    total += width + p.left + p.right;
-    remaining_width -= width + gap + p.right;
-  }
-  total += (placed - 1) * gap;
+  const std::int64_t total = LayOutBoxChildren(
+      *this, BoxPassFrame{BoxAxis::kHorizontal, rc, GetScrollOffset(), GetScrollRange().cx, child_gap_});
   UpdateScrollBars(rc, ClampEdge(total), 0);
 }
 
